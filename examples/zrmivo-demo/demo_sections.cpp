@@ -1,0 +1,7 @@
+#include "demo_sections.h"
+
+std::vector<DemoSection>& DemoSections()
+{
+    static std::vector<DemoSection> sections;
+    return sections;
+}

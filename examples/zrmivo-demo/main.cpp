@@ -1,0 +1,19 @@
+// The demo host: builds a small scene and runs each capability of the library on it.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "demo_sections.h"
+
+int main(int argc, char** argv)
+{
+    const std::string outputDir = argc > 1 ? argv[1] : ".";
+    std::printf("ZrMivo demo host (pictures go to %s)\n", outputDir.c_str());
+    std::vector<DemoSection> sections = DemoSections();
+    std::stable_sort(sections.begin(), sections.end(), [](const DemoSection& a, const DemoSection& b) { return a.order < b.order; });
+    for (const DemoSection& section : sections) {
+        std::printf("\n== %s ==\n", section.title);
+        section.run(outputDir);
+    }
+    return 0;
+}

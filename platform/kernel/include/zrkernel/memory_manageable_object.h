@@ -1,0 +1,7 @@
+#pragma once
+// ZrMemoryManageableObject: the base of the kernel's and the library's memory objects.
+#include "zrkernel/kinds.h"
+#include "zrtolm/counted_ptr.h"
+#include "zrtolm/memory_object.h"
+
+class ZrMemoryManageableObject : public ZrgObjectWithAdditionalData {};

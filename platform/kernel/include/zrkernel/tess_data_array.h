@@ -1,0 +1,27 @@
+#pragma once
+// ZrArrayOfTessData: the tessellations of one item (face by face over one shared pool).
+#include "zrkernel/graphics.h"
+#include "zrkernel/tess_data.h"
+#include "zrtolm/arrays.h"
+
+class ZrArrayOfTessData : public ZrMemoryManageableObject {
+public:
+    ZrArrayOfTessData() = default;
+
+    // Counted-pointer assignment of the owner.
+    void SetOwner(ZrMemoryManageableObject* owner) { m_owner = owner; }
+    ZrMemoryManageableObject* GetOwner() const { return m_owner; }
+
+    ZrPtr<ZrAnyTessData>& operator[](int index) { return m_tessellations[index]; }
+    const ZrPtr<ZrAnyTessData>& operator[](int index) const { return m_tessellations[index]; }
+    unsigned GetSize() const { return m_tessellations.GetSize(); }
+    unsigned Add(ZrAnyTessData* tessellation) { return m_tessellations.Add(ZrPtr<ZrAnyTessData>(tessellation)); }
+    ZrSArray<ZrPtr<ZrAnyTessData>>& GetTessellations() { return m_tessellations; }
+    const ZrSArray<ZrPtr<ZrAnyTessData>>& GetTessellations() const { return m_tessellations; }
+    ZrGraphics& GetGraphics() { return m_graphics; }
+
+private:
+    ZrSArray<ZrPtr<ZrAnyTessData>> m_tessellations;
+    ZrPtr<ZrMemoryManageableObject> m_owner;
+    ZrGraphics m_graphics;
+};
