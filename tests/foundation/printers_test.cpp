@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -78,6 +80,36 @@ TEST_F(DefaultPrinters, ConsoleWritesUtf8WithoutBound)
     testing::internal::CaptureStdout();
     EXPECT_EQ(PrintConsole(L"caf\u00E9 %d %ls", 3, std::wstring(1500, L'z').c_str()), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "caf\xC3\xA9 3 " + std::string(1500, 'z'));
+}
+
+}  // namespace
+
+namespace {
+
+// A "GENERAL" catalogue would change the headings for the rest of the process: the test runs in a child.
+TEST(DefaultPrintersWithCatalogue, HeadingsComeFromTheCatalogueOnlyWhenTheirArgumentsMatch)
+{
+    EXPECT_EXIT(
+        {
+            TemporaryDirectory directory;
+            WriteMessageCatalogue(directory.Path(), L"GENERAL", L"DEU",
+                                  L"17:\\n  FEHLER %d : [%s]\\n\n1:%s bad %n\n18:\\nWARNUNG %d\\n\n");
+            ScopedEnvironment messages("VUSKMSGS", directory.Path().c_str());
+            ScopedEnvironment language("VUSKLNG", "DEU");
+            const int errors = PrintedErrorCount();
+            const int warnings = PrintedWarningCount();
+            testing::internal::CaptureStdout();
+            PrintError(L"Ort", L"eins");
+            PrintError(nullptr, L"zwei");
+            PrintWarning(L"Ort", L"drei");
+            const std::string out = testing::internal::GetCapturedStdout();
+            const std::string expected = "\n  FEHLER " + std::to_string(errors + 1) + " : [Ort]\neins" +
+                                         "\n  ERROR " + std::to_string(errors + 2) + " : \n  zwei" +
+                                         "\n  WARNING " + std::to_string(warnings + 1) + " : [Ort]\ndrei";
+            std::fprintf(stderr, "%s", out == expected ? "same" : out.c_str());
+            std::exit(out == expected ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "same");
 }
 
 }  // namespace
