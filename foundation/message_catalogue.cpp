@@ -1,5 +1,4 @@
 // LookupMessage: the message resource library first, else the catalogue's message file, else the default.
-#include <cerrno>
 #include <cstdlib>
 #include <cwchar>
 #include <fcntl.h>
@@ -28,7 +27,12 @@ struct CatalogueEntry {
     std::wstring name;
     std::FILE* text;  // the restored catalogue text, or null for a catalogue without a file
 };
-std::vector<CatalogueEntry> g_catalogues;
+// Never destroyed: a lookup from a static destructor at exit still finds the table.
+std::vector<CatalogueEntry>& Catalogues()
+{
+    static auto* table = new std::vector<CatalogueEntry>;
+    return *table;
+}
 
 // Advances the rotating index (the first buffer filled is buffer 1) and gives that buffer.
 wchar_t* NextResultBuffer()
@@ -82,8 +86,9 @@ bool IsSafeCatalogueName(const std::wstring& name)
 
 int FindCatalogue(const std::wstring& name)
 {
-    for (std::size_t i = 0; i < g_catalogues.size(); ++i) {
-        if (g_catalogues[i].name == name) return static_cast<int>(i);
+    const std::vector<CatalogueEntry>& table = Catalogues();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].name == name) return static_cast<int>(i);
     }
     return -1;
 }
@@ -191,8 +196,8 @@ const wchar_t* LookupMessage(const wchar_t* key, const wchar_t* defaultText)
     if (parts.number.empty() || !IsSafeCatalogueName(parts.catalogue)) return defaultText;
     int index = FindCatalogue(parts.catalogue);
     if (index < 0) index = RegisterCatalogueFromEnvironment(parts.catalogue);
-    if (index < 0 || !g_catalogues[index].text) return defaultText;
-    return LookupInCatalogue(g_catalogues[index].text, parts.number, defaultText);
+    std::FILE* text = index < 0 ? nullptr : Catalogues()[index].text;
+    return text ? LookupInCatalogue(text, parts.number, defaultText) : defaultText;
 }
 
 const wchar_t* LookupMessageFormat(const wchar_t* key, const wchar_t* defaultFormat)
@@ -203,10 +208,11 @@ const wchar_t* LookupMessageFormat(const wchar_t* key, const wchar_t* defaultFor
 
 int OpenMessageCatalogue(const wchar_t* catalogue, const char* path, const wchar_t* language)
 {
-    if (static_cast<int>(g_catalogues.size()) >= kMaxMessageCatalogues || !catalogue) return -1;
+    std::vector<CatalogueEntry>& table = Catalogues();
+    if (static_cast<int>(table.size()) >= kMaxMessageCatalogues || !catalogue) return -1;
     if (!path) {
-        g_catalogues.push_back({catalogue, nullptr});
-        return static_cast<int>(g_catalogues.size()) - 1;
+        table.push_back({catalogue, nullptr});
+        return static_cast<int>(table.size()) - 1;
     }
     const int descriptor = open(path, O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -224,6 +230,6 @@ int OpenMessageCatalogue(const wchar_t* catalogue, const char* path, const wchar
         std::fclose(text);
         return -1;
     }
-    g_catalogues.push_back({catalogue, text});
-    return static_cast<int>(g_catalogues.size()) - 1;
+    table.push_back({catalogue, text});
+    return static_cast<int>(table.size()) - 1;
 }

@@ -2,7 +2,8 @@
 // The host's progress and interruption record, the default printers it starts with, and the setters
 // through which the host hands a record to the distance and collision modules.
 //
-// Wide formats follow this platform's wide printf: %ls for a wide string, %s for a narrow one.
+// Wide formats follow this platform's wide printf: %ls for a wide string, %s for a narrow one (converted by the
+// C library's locale). Output is written as UTF-8.
 
 // Slot functions that take any arguments and do nothing: the defaults of the spare and progress slots.
 int ZeroStub(...);
@@ -49,6 +50,7 @@ struct S_io_and_progress {
     void (*spare12)() = EmptyCallback;                                                      // slot 12
     int* interruptionFlag = DefaultInterruptionFlag();  // slot 13: non-zero asks the computation to stop
 };
+static_assert(sizeof(S_io_and_progress) == 14 * sizeof(void*), "the record is fourteen pointer-sized slots");
 
 // Copies record into a module's copy slot by slot; a null slot takes the library's default instead.
 void AssignIoAndProgress(S_io_and_progress& moduleCopy, const S_io_and_progress& record);
