@@ -86,9 +86,11 @@ TEST_F(DefaultPrinters, ConsoleWritesUtf8WithoutBound)
 
 namespace {
 
-// A "GENERAL" catalogue would change the headings for the rest of the process: the test runs in a child.
+// A "GENERAL" catalogue would change the headings for the rest of the process, and one registered earlier
+// would hide it: the test runs in a freshly started child process.
 TEST(DefaultPrintersWithCatalogue, HeadingsComeFromTheCatalogueOnlyWhenTheirArgumentsMatch)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             TemporaryDirectory directory;
