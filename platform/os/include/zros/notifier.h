@@ -1,0 +1,13 @@
+#pragma once
+// The notifier: where the library shows a notice that a desktop system would put in a message box.
+// By default a notice goes to the standard error stream as "caption: text" and a line feed; a host or a
+// test installs its own receiver.
+
+// Receives one notice; both texts are terminated, neither is null.
+using ZrOsNotifier = void (*)(const wchar_t* caption, const wchar_t* text);
+
+// Installs receiver (null restores the default) and gives the one it replaces.
+ZrOsNotifier ZrOsSetNotifier(ZrOsNotifier receiver);
+
+// Hands a notice to the installed receiver; a null text is passed as an empty one.
+void ZrOsNotify(const wchar_t* caption, const wchar_t* text);
