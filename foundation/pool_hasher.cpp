@@ -5,7 +5,8 @@
 
 namespace {
 
-// Table sizes by the number of points at construction, so that chains stay short.
+// Table sizes by the number of points at construction, and then by the number of occupied cells
+// as AddPoint fills them, so that chains stay short.
 constexpr unsigned kSmallSetPoints = 5003;
 constexpr unsigned kMediumSetPoints = 17003;
 constexpr int kSmallTableSize = 5003;
@@ -140,4 +141,18 @@ void ZrPoolHasher::LinkCell(const Cell& cell, int bucket, int offset)
 {
     m_cells.push_back({cell, offset, m_buckets[bucket]});
     m_buckets[bucket] = static_cast<int>(m_cells.size() - 1);
+    if (TableSizeFor(GetCellCount()) > m_tableSize) Rehash(TableSizeFor(GetCellCount()));
+}
+
+// Cells are relinked in creation order, so each chain stays newest first. No answer depends on the
+// table size: a cell has at most one node.
+void ZrPoolHasher::Rehash(int tableSize)
+{
+    m_tableSize = tableSize;
+    m_buckets.assign(tableSize, kNoNode);
+    for (int node = 0; node < static_cast<int>(m_cells.size()); ++node) {
+        const int bucket = BucketOf(m_cells[node].cell);
+        m_cells[node].next = m_buckets[bucket];
+        m_buckets[bucket] = node;
+    }
 }

@@ -36,7 +36,8 @@ public:
     int Find(double x, double y, double z) const;
 
     bool IsValid() const { return m_valid != 0; }
-    // Buckets of the cell table: 5003 below 5003 points at construction, 17003 below 17003, else 53003.
+    // Buckets of the cell table: 5003 below 5003 points at construction, 17003 below 17003, else
+    // 53003; the table takes the next of these sizes when the occupied cells reach its own size.
     int GetTableSize() const { return m_tableSize; }
     // Number of occupied cells, that is of distinct welded points.
     unsigned GetCellCount() const { return static_cast<unsigned>(m_cells.size()); }
@@ -62,6 +63,7 @@ private:
     int InsertNode(const float xyz[3], int offset);
     // Links a new cell, represented by the point at offset, at the head of its bucket.
     void LinkCell(const Cell& cell, int bucket, int offset);
+    void Rehash(int tableSize);
 
     int m_valid;
     ZrTArray<float>* m_coordinates;

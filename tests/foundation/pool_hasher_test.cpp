@@ -42,6 +42,20 @@ TEST(PoolHasher, TableSizeGrowsAtThePointCountThresholds)
     }
 }
 
+TEST(PoolHasher, TableGrowsAsAddPointFillsCells)
+{
+    ZrTArray<float> coordinates;
+    ZrPoolHasher hasher(&coordinates, 1.0f, nullptr);
+    bool isNew = false;
+    for (int i = 0; i < 17003; ++i) {
+        const float point[3] = {float(i % 100), float(i / 100), -3.0f};
+        ASSERT_EQ(hasher.AddPoint(point, isNew), 3 * i);
+        const int expected = i + 1 < 5003 ? 5003 : i + 1 < 17003 ? 17003 : 53003;
+        ASSERT_EQ(hasher.GetTableSize(), expected) << i + 1 << " cells";
+    }
+    for (int i = 0; i < 17003; ++i) ASSERT_EQ(hasher.Find(i % 100 + 0.5, i / 100 + 0.5, -2.5), 3 * i);
+}
+
 TEST(PoolHasher, MappingOfDistinctCellsIsTheIdentity)
 {
     std::vector<std::array<float, 3>> points;
@@ -163,6 +177,9 @@ TEST(PoolHasher, AddedPointIsFoundWhereFloatAndDoubleProductsDisagree)
     EXPECT_TRUE(isNew);
     EXPECT_EQ(hasher.Find(x, x, x), offset);
     EXPECT_EQ(hasher.Find(0.7, 0.7, 0.7), offset);  // the double that rounds to the stored float
+
+    // The key stays the single-precision one of stored points: 0.7f is in cell 7 with 0.75f.
+    EXPECT_EQ(Mapping({{0.7f, 0.0f, 0.0f}, {0.75f, 0.0f, 0.0f}, {0.65f, 0.0f, 0.0f}}, 0.1f), (std::vector<int>{0, 0, 6}));
 }
 
 TEST(PoolHasher, HugeCoordinatesClampToTheEndCells)
