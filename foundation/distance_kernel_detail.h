@@ -118,7 +118,8 @@ inline double SquaredLength(const Vec3& v) { return Dot(v, v); }
 
 // A triangle with collinear corners, measured against its longest side: the foot of P on that side
 // when it falls on the side, else the nearest corner. Gives the squared distance and (s, t) of the
-// closest point found. Ties between side lengths fall to V1V2.
+// closest point found. Ties between side lengths fall to V1V2, except that V0V1 is taken when V0V1 and
+// V0V2 tie above V1V2: then V1 and V2 coincide, and the side V1V2 would be a single point.
 inline double LongestSideSquaredDistance(const double P[3], const double V0[3], const double V1[3], const double V2[3],
                                          double a, double c, double& s, double& t)
 {
@@ -126,7 +127,7 @@ inline double LongestSideSquaredDistance(const double P[3], const double V0[3], 
     const double* start = V1;
     const double* end = V2;
     int side = 2;
-    if (a > c && a > side12) { start = V0; end = V1; side = 0; }
+    if (a >= c && a > side12) { start = V0; end = V1; side = 0; }
     else if (c > a && c > side12) { start = V0; end = V2; side = 1; }
     // Projection of P on [start, end]: accepted when the foot lies on the side (a point's own side of
     // zero length has no foot).
@@ -192,8 +193,9 @@ inline int TriangleRegion(double s, double t)
 
 // Segment/triangle distance by the cofactor solution of the unconstrained minimiser and the candidate
 // table above (Eberly, "Distance Between Line Segment and Triangle in 3D"). Policy supplies
-// PointDistance(point, s, t) for the start and end candidates and AdjustDeterminant(det, giveUp) for a
-// vanishing determinant. Returns false (nothing written) when the policy gives up.
+// PointDistance(point, s, t) for the start and end candidates, AdjustDeterminant(det) for a vanishing
+// determinant (false: give up) and kZeroSegmentByCandidates. Returns false (nothing written) when the
+// policy gives up.
 template <class Policy>
 inline bool SegmentTriangleSearch(const SegmentTriangleInput& in, const Policy& policy, double& value, double& r,
                                   double& s, double& t)
@@ -248,7 +250,12 @@ inline bool SegmentTriangleSearch(const SegmentTriangleInput& in, const Policy& 
     // Parallel: (N·D)² < epsilon·|D|²·|N|², epsilon bounding the squared sine of the angle between the
     // segment and the plane. A zero segment or a zero normal makes both sides 0: not parallel.
     const double nd = Dot(N, D);
-    if (nd * nd < in.epsilon * Dot(D, D) * Dot(N, N)) {
+    const double dd = Dot(D, D), nn = Dot(N, N);
+    // A triangle with exactly collinear corners (or, when the policy says so, a segment of zero
+    // length) would reach the cofactor solution with a zero determinant, whose (r, s, t) can claim a
+    // crossing far from the triangle: the candidates give the exact minimum instead.
+    const bool degenerate = (nn == 0.0 && dd > 0.0) || (dd == 0.0 && Policy::kZeroSegmentByCandidates);
+    if (nd * nd < in.epsilon * dd * nn || degenerate) {
         constexpr Candidate kParallelCandidates[5] = {kEdge0, kEdge1, kEdge2, kStart, kEnd};
         for (Candidate which : kParallelCandidates) consider(which);
         return true;

@@ -11,6 +11,7 @@ namespace {
 constexpr double kTinyDeterminant = 1e-200;
 
 struct FoundationPolicy {
+    static constexpr bool kZeroSegmentByCandidates = true;
     const double* V0;
     const double* V1;
     const double* V2;
