@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "foundation/segment_segment_detail.h"
 #include "zrmivo/distance_kernels.h"
 
 namespace zr_distance_detail {
@@ -212,17 +213,17 @@ inline bool SegmentTriangleSearch(const SegmentTriangleInput& in, const Policy& 
         double cv = 0.0, cr = 0.0, cs = 0.0, ct = 0.0, u = 0.0;
         switch (which) {
         case kEdge0:
-            cv = SquaredDistanceSegmentSegment(in.P0, in.P1, in.V0, in.V1, in.epsilon, &cr, &u);
+            cv = SegmentSegment(in.P0, in.P1, in.V0, in.V1, in.epsilon, cr, u);
             cs = u;
             break;
         case kEdge1:
-            cv = SquaredDistanceSegmentSegment(in.P0, in.P1, in.V0, in.V2, in.epsilon, &cr, &u);
+            cv = SegmentSegment(in.P0, in.P1, in.V0, in.V2, in.epsilon, cr, u);
             ct = u;
             break;
         case kEdge2: {
             const Vec3 corner1 = Add(in.V0, in.E0);
             const Vec3 corner2 = Add(in.V0, in.E1);
-            cv = SquaredDistanceSegmentSegment(in.P0, in.P1, corner1.Data(), corner2.Data(), in.epsilon, &cr, &u);
+            cv = SegmentSegment(in.P0, in.P1, corner1.Data(), corner2.Data(), in.epsilon, cr, u);
             cs = 1.0 - u;
             ct = u;
             break;
