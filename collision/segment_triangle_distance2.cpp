@@ -11,6 +11,8 @@ using namespace zr_distance_detail;
 namespace {
 
 struct CollisionPolicy {
+    // A segment of zero length reaches the zero determinant and gives up.
+    static constexpr bool kZeroSegmentByCandidates = false;
     const double* V0;
     const double* V1;
     const double* V2;
