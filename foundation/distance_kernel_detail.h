@@ -153,6 +153,22 @@ inline double LongestSideSquaredDistance(const double P[3], const double V0[3], 
     return best;
 }
 
+// |a·c − b²| below this (a product of two squared lengths) marks a triangle with collinear corners.
+inline constexpr double kDegenerateDeterminant = 1e-24;
+
+// Point/triangle distance with (s, t) of the closest point found, also for a degenerate triangle
+// (then measured against its longest side, and degenerate is set).
+inline double PointTriangleSquaredDistance(const double P[3], const double V0[3], const double V1[3], const double V2[3],
+                                           const double E0[3], const double E1[3], double& s, double& t,
+                                           bool& degenerate)
+{
+    const PointTriangleForm q = MakePointTriangleForm(P, V0, E0, E1);
+    const double det = Determinant(q);
+    degenerate = det < kDegenerateDeterminant;
+    if (degenerate) return LongestSideSquaredDistance(P, V0, V1, V2, q.a, q.c, s, t);
+    return std::fabs(PointTriangleRegions(q, det, s, t));
+}
+
 // Inputs of the segment/triangle search: the segment P0 + r·D with its end points, the point of the
 // "end" candidate, and the triangle V0 + s·E0 + t·E1 with the corners its edge candidates use.
 struct SegmentTriangleInput {

@@ -6,24 +6,18 @@ using namespace zr_distance_detail;
 
 namespace {
 
-// |a·c − b²| below this (a product of two squared lengths) marks a triangle with collinear corners.
-constexpr double kDegenerateDeterminant = 1e-24;
-
+// A degenerate triangle leaves the caller's parameters untouched.
 double PointTriangle(const double P[3], const double V0[3], const double V1[3], const double V2[3], const double E0[3],
                      const double E1[3], double* s, double* t)
 {
-    const PointTriangleForm q = MakePointTriangleForm(P, V0, E0, E1);
-    const double det = Determinant(q);
-    // Degenerate triangle: the parameters are left untouched.
-    if (det < kDegenerateDeterminant) {
-        double ignoredS, ignoredT;
-        return LongestSideSquaredDistance(P, V0, V1, V2, q.a, q.c, ignoredS, ignoredT);
-    }
     double ps, pt;
-    const double value = PointTriangleRegions(q, det, ps, pt);
-    *s = ps;
-    *t = pt;
-    return std::fabs(value);
+    bool degenerate = false;
+    const double value = PointTriangleSquaredDistance(P, V0, V1, V2, E0, E1, ps, pt, degenerate);
+    if (!degenerate) {
+        *s = ps;
+        *t = pt;
+    }
+    return value;
 }
 
 }  // namespace

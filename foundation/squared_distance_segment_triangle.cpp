@@ -18,10 +18,12 @@ struct FoundationPolicy {
     const double* E0;
     const double* E1;
 
-    // A degenerate triangle leaves (s, t) as the caller set them (0, 0).
+    // The point kernel's value; for a degenerate triangle also the parameters of the point of its
+    // longest side that gave it.
     double PointDistance(const double* point, double& s, double& t) const
     {
-        return SquaredDistancePointTriangle(point, V0, V1, V2, E0, E1, &s, &t);
+        bool degenerate = false;
+        return PointTriangleSquaredDistance(point, V0, V1, V2, E0, E1, s, t, degenerate);
     }
     bool AdjustDeterminant(double& det) const
     {

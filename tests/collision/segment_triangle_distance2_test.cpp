@@ -31,6 +31,24 @@ TEST(SegmentTriangleDistance2, AgreesWithExactMinimisationOnRandomCases)
     }
 }
 
+TEST(SegmentTriangleDistance2, CollinearCornersAgreeWithExactMinimisation)
+{
+    RandomPoints rnd(72);
+    auto grid = [&] {
+        const P3 q = rnd.Point();
+        return P3{std::round(8 * q[0]) / 8, std::round(8 * q[1]) / 8, std::round(8 * q[2]) / 8};
+    };
+    const double ratios[] = {0.0, 1.0, -1.0, 0.5, 2.0};
+    for (int trial = 0; trial < 20000; ++trial) {
+        const P3 v0 = grid(), v1 = grid(), v2 = Lerp(v0, v1, ratios[trial % 5]);
+        const P3 p0 = rnd.Point(), p1 = rnd.Point();
+        double r = -7, s = -7, t = -7;
+        const double got = Measure2(p0, p1, v0, v1, v2, r, s, t);
+        ASSERT_TRUE(Agrees(got, SegmentTriangle(p0, p1, v0, v1, v2))) << "trial " << trial;
+        ASSERT_TRUE(Agrees(got, Dist2(Lerp(p0, p1, r), OnTriangle(v0, v1, v2, s, t)))) << "trial " << trial;
+    }
+}
+
 TEST(SegmentTriangleDistance2, PiercingParallelAndZeroLength)
 {
     double r = -7, s = -7, t = -7;

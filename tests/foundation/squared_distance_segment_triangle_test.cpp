@@ -56,6 +56,30 @@ TEST(SquaredDistanceSegmentTriangle, ParallelSegmentsAgreeWithExactMinimisation)
     }
 }
 
+// Corners on a grid of eighths, so that collinear and coincident corners are exact.
+P3 GridPoint(RandomPoints& rnd)
+{
+    const P3 q = rnd.Point();
+    return {std::round(8 * q[0]) / 8, std::round(8 * q[1]) / 8, std::round(8 * q[2]) / 8};
+}
+
+TEST(SquaredDistanceSegmentTriangle, DegenerateTrianglesAndPointSegmentsAgreeWithExactMinimisation)
+{
+    // Regression: a zero-length segment, or a triangle with exactly collinear corners, reached the
+    // cofactor solution with a zero determinant, whose (r, s, t) claimed a crossing: distance 0 far
+    // from the triangle.
+    RandomPoints rnd(34);
+    const double ratios[] = {0.0, 1.0, -1.0, 0.5, 2.0};
+    for (int trial = 0; trial < 20000; ++trial) {
+        const P3 v0 = GridPoint(rnd), v1 = GridPoint(rnd);
+        const bool pointSegment = trial % 2 == 0;
+        const P3 v2 = pointSegment ? GridPoint(rnd) : Lerp(v0, v1, ratios[trial % 5]);
+        const P3 p0 = rnd.Point();
+        const P3 p1 = pointSegment ? p0 : rnd.Point();
+        CheckCase(p0, p1, v0, v1, v2, trial);
+    }
+}
+
 TEST(SquaredDistanceSegmentTriangle, PiercingSegmentsGiveExactlyZeroAtTheCrossing)
 {
     RandomPoints rnd(33);
@@ -92,8 +116,12 @@ TEST(SquaredDistanceSegmentTriangle, DegenerateInputGivesADefinedAnswer)
     double r, s, t;
     // Zero-length segment: the point's distance.
     EXPECT_DOUBLE_EQ(Measure({0.25, 0.25, 2}, {0.25, 0.25, 2}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, r, s, t), 4.0);
-    // Collinear corners: the distance to the longest side.
+    // Collinear corners: the distance to the longest side, and parameters that reproduce it.
     EXPECT_TRUE(Agrees(Measure({0, 1, 0}, {0, 2, 0}, {-1, 0, 0}, {2, 0, 0}, {1, 0, 0}, r, s, t), 1.0L));
+    EXPECT_TRUE(Agrees(1.0, Dist2(Lerp({0, 1, 0}, {0, 2, 0}, r), OnTriangle({-1, 0, 0}, {2, 0, 0}, {1, 0, 0}, s, t))));
+    const double v = Measure({0.5, 1, 0}, {0.5, 1, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, r, s, t);
+    EXPECT_TRUE(Agrees(v, 1.0L));
+    EXPECT_TRUE(Agrees(v, Dist2({0.5, 1, 0}, OnTriangle({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, s, t))));
     // Everything at one point.
     EXPECT_EQ(Measure({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, r, s, t), 0.0);
     EXPECT_FALSE(Measure({nan, 0, 0}, {1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, r, s, t) < 0.0);

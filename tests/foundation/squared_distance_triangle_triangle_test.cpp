@@ -58,6 +58,27 @@ TEST(SquaredDistanceTriangleTriangle, AgreesWithExactMinimisationAndItsEdgesForm
     }
 }
 
+TEST(SquaredDistanceTriangleTriangle, TrianglesWithCoincidentOrCollinearCorners)
+{
+    // Regression: a triangle with two equal corners has a zero-length side, which once measured 0
+    // against any triangle.
+    RandomPoints rnd(42);
+    auto grid = [&] {
+        const P3 q = rnd.Point();
+        return P3{std::round(8 * q[0]) / 8, std::round(8 * q[1]) / 8, std::round(8 * q[2]) / 8};
+    };
+    for (int trial = 0; trial < 5000; ++trial) {
+        const P3 a0 = grid(), a1 = grid();
+        const Triangle a = {a0, trial % 2 ? a0 : a1, Lerp(a0, a1, trial % 3 ? 0.5 : 2.0)};
+        const Triangle b = RandomTriangle(rnd, 1.0, {rnd.Scalar(), rnd.Scalar(), rnd.Scalar()});
+        double p[4];
+        const double got = Measure(a, b, p);
+        ASSERT_TRUE(Agrees(got, TriangleTriangle(a.v0, a.v1, a.v2, b.v0, b.v1, b.v2))) << "trial " << trial;
+        ASSERT_TRUE(Agrees(got, Dist2(OnTriangle(a.v0, a.v1, a.v2, p[0], p[1]), OnTriangle(b.v0, b.v1, b.v2, p[2], p[3]))))
+            << "trial " << trial;
+    }
+}
+
 TEST(SquaredDistanceTriangleTriangle, TouchingAndCoplanarPairs)
 {
     double p[4];
