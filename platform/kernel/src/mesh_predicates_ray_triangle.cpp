@@ -18,8 +18,9 @@ bool ZrIntersectRayTriangle(const double* origin, const double* direction, const
 
     const V pvec = Cross(d, e2);
     const double det = Dot(e1, pvec);  // = d·(e2 × e1): |d| |n| times the sine of line to plane
-    const double scale = std::sqrt(SquaredLength(d) * SquaredLength(Cross(e1, e2)));
-    if (!(std::fabs(det) > epsilon * scale) || scale == 0.0) return false;  // parallel or degenerate
+    // Parallel or degenerate: det² <= epsilon² |d|² |n|², compared squared to spare a square root.
+    const double scale2 = SquaredLength(d) * SquaredLength(Cross(e1, e2));
+    if (!(det * det > epsilon * epsilon * scale2) || scale2 == 0.0) return false;
 
     const double inverse = 1.0 / det;
     const V tvec = o - va;

@@ -50,13 +50,13 @@ Segment LongestSide(const V t[3])
     return best;
 }
 
-// Height (2 area / longest side) at most max(epsilon, kMinFlatness) · longest side.
+// Height (2 area / longest side) at most max(epsilon, kMinFlatness) · longest side, compared squared:
+// |n|² <= k² · longest⁴ with |n| twice the area.
 bool IsFlat(const V t[3], double epsilon)
 {
-    const Segment side = LongestSide(t);
-    const double longest = Length(side.end - side.start);
-    const double height = longest > 0.0 ? Length(Cross(t[1] - t[0], t[2] - t[0])) / longest : 0.0;
-    return height <= std::max(epsilon, kMinFlatness) * longest;
+    const double k = std::max(epsilon, kMinFlatness);
+    const double longest2 = std::max({SquaredLength(t[1] - t[0]), SquaredLength(t[2] - t[1]), SquaredLength(t[0] - t[2])});
+    return SquaredLength(Cross(t[1] - t[0], t[2] - t[0])) <= k * k * longest2 * longest2;
 }
 
 V UnitNormal(const V t[3])
@@ -208,9 +208,9 @@ bool IntersectProperTriangles(const V a[3], const V b[3], double tol, Segment* o
 {
     const V nA = UnitNormal(a);
     const V nB = UnitNormal(b);
-    double size = 0.0;
-    for (int i = 0; i < 3; ++i) size = std::max({size, Length(a[i] - a[0]), Length(b[i] - a[0])});
-    const double noise = kPlaneNoise * size;
+    double size2 = 0.0;
+    for (int i = 0; i < 3; ++i) size2 = std::max({size2, SquaredLength(a[i] - a[0]), SquaredLength(b[i] - a[0])});
+    const double noise = kPlaneNoise * std::sqrt(size2);
     double dA[3], dB[3];
     for (int i = 0; i < 3; ++i) {
         dA[i] = PlaneDistance(nB, b[0], a[i], noise);
