@@ -5,14 +5,6 @@
 #include "zrtolm/bounding_box.h"
 #include "zrtolm/line3d.h"
 
-bool ZrgLine3d::IsValid() const
-{
-    const bool finite = std::isfinite(m_origin.x) && std::isfinite(m_origin.y) && std::isfinite(m_origin.z) &&
-                        std::isfinite(m_direction.x) && std::isfinite(m_direction.y) && std::isfinite(m_direction.z);
-    const bool hasDirection = m_direction.x != 0.0 || m_direction.y != 0.0 || m_direction.z != 0.0;
-    return m_dimension == kSpaceDimension && finite && hasDirection;
-}
-
 // Slab method (Kay and Kajiya): the line's parameter interval inside each pair of parallel faces,
 // intersected over the three axes. An axis the line runs parallel to constrains nothing when the
 // origin lies between its two faces (faces included) and rejects the line otherwise.
