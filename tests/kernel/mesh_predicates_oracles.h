@@ -40,18 +40,23 @@ inline double PointTriangleDistance(const V& p, const V t[3])
 // Largest separation of the two triangles' projections over the separating axes of two triangles
 // (both normals, the nine edge cross products, and the in-plane edge normals): positive when they
 // are apart, and then a lower bound of their distance; negative when they overlap on every axis.
-inline double SeparatingAxisGap(const V a[3], const V b[3])
+// For triangles in one plane only the in-plane edge normals decide (along the normal both project
+// to one value).
+inline double SeparatingAxisGap(const V a[3], const V b[3], bool inPlaneOnly = false)
 {
     V axes[17];
     int count = 0;
     const V nA = Cross(a[1] - a[0], a[2] - a[0]);
     const V nB = Cross(b[1] - b[0], b[2] - b[0]);
-    axes[count++] = nA;
-    axes[count++] = nB;
+    if (!inPlaneOnly) {
+        axes[count++] = nA;
+        axes[count++] = nB;
+    }
     for (int i = 0; i < 3; ++i) {
         const V ea = a[(i + 1) % 3] - a[i];
         const V eb = b[(i + 1) % 3] - b[i];
-        for (int j = 0; j < 3; ++j) axes[count++] = Cross(ea, b[(j + 1) % 3] - b[j]);
+        if (!inPlaneOnly)
+            for (int j = 0; j < 3; ++j) axes[count++] = Cross(ea, b[(j + 1) % 3] - b[j]);
         axes[count++] = Cross(nA, ea);
         axes[count++] = Cross(nB, eb);
     }

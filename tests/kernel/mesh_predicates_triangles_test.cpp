@@ -225,6 +225,30 @@ TEST(IntersectTriangles, RandomPairsSharingACornerOrAnEdgeMeet)
     }
 }
 
+TEST(IntersectTriangles, RandomCoplanarPairsAgreeWithSeparatingAxes)
+{
+    // Corners in the tilted plane z = 0.3x + 0.2y + 0.1 (rounded, as a mesh would hold them).
+    std::mt19937_64 rng(13);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    auto inPlane = [&](double dx) {
+        const double x = u(rng) + dx, y = u(rng);
+        return V(x, y, 0.3 * x + 0.2 * y + 0.1);
+    };
+    int met = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const double shift = 1.5 * u(rng);
+        const Pair p{{inPlane(0), inPlane(0), inPlane(0)}, {inPlane(shift), inPlane(shift), inPlane(shift)}};
+        const double gap = mesh_oracle::SeparatingAxisGap(p.a, p.b, true);
+        if (std::fabs(gap) < 1e-9) continue;
+        const Answer answer = Intersect(p, 0.0);
+        ASSERT_EQ(answer.met, gap < 0.0) << trial;
+        if (!answer.met) continue;
+        ++met;
+        ExpectOnBoth(p, answer, 1e-12);
+    }
+    EXPECT_GT(met, 300);
+}
+
 TEST(IntersectTriangles, RigidMotionMovesTheSegment)
 {
     std::mt19937_64 rng(3);

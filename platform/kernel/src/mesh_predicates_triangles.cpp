@@ -115,7 +115,8 @@ Segment Diameter(const Polygon& polygon)
     return best;
 }
 
-// Clips the polygon by the three inner sides of the prism over triangle t (unit normal n).
+// Clips the polygon by the three inner sides of the prism over triangle t (unit normal n). The sides
+// are not widened: at a sharp corner a widened pair would let the clip run far past the corner.
 void ClipByPrism(Polygon& polygon, const V t[3], const V& n)
 {
     for (int i = 0; i < 3 && polygon.count > 0; ++i) {
@@ -221,12 +222,14 @@ bool IntersectProperTriangles(const V a[3], const V b[3], double tol, Segment* o
     const V line = Cross(nA, nB);
     const bool coplanar = (dA[0] == 0.0 && dA[1] == 0.0 && dA[2] == 0.0) || (dB[0] == 0.0 && dB[1] == 0.0 && dB[2] == 0.0);
     if (coplanar || Length(line) <= kParallelSine) {
-        // The part of A over B and within tol of B's plane.
+        // The part of A over B and within tol of B's plane (the slab widened by the rounding noise
+        // that the corners of A in B's plane carry).
         Polygon piece;
         for (int i = 0; i < 3; ++i) piece.corners[i] = a[i];
         piece.count = 3;
-        ClipPolygon(piece, nB, b[0], tol);
-        if (piece.count > 0) ClipPolygon(piece, nB * -1.0, b[0], tol);
+        const double halfThickness = tol + noise;
+        ClipPolygon(piece, nB, b[0], halfThickness);
+        if (piece.count > 0) ClipPolygon(piece, nB * -1.0, b[0], halfThickness);
         ClipByPrism(piece, b, nB);
         if (piece.count > 0) {
             *out = Diameter(piece);
