@@ -207,17 +207,17 @@ Chord ChordOnPlane(const V t[3], const double d[3], const V& line)
 
 bool IntersectProperTriangles(const V a[3], const V b[3], double tol, Segment* out)
 {
-    const V nA = UnitNormal(a);
-    const V nB = UnitNormal(b);
     double size2 = 0.0;
     for (int i = 0; i < 3; ++i) size2 = std::max({size2, SquaredLength(a[i] - a[0]), SquaredLength(b[i] - a[0])});
     const double noise = kPlaneNoise * std::sqrt(size2);
+    // B against A's plane first: most pairs that do not meet end here.
+    const V nA = UnitNormal(a);
     double dA[3], dB[3];
-    for (int i = 0; i < 3; ++i) {
-        dA[i] = PlaneDistance(nB, b[0], a[i], noise);
-        dB[i] = PlaneDistance(nA, a[0], b[i], noise);
-    }
-    if (AllBeyond(dA, tol) || AllBeyond(dB, tol)) return false;
+    for (int i = 0; i < 3; ++i) dB[i] = PlaneDistance(nA, a[0], b[i], noise);
+    if (AllBeyond(dB, tol)) return false;
+    const V nB = UnitNormal(b);
+    for (int i = 0; i < 3; ++i) dA[i] = PlaneDistance(nB, b[0], a[i], noise);
+    if (AllBeyond(dA, tol)) return false;
 
     const V line = Cross(nA, nB);
     const bool coplanar = (dA[0] == 0.0 && dA[1] == 0.0 && dA[2] == 0.0) || (dB[0] == 0.0 && dB[1] == 0.0 && dB[2] == 0.0);
