@@ -23,8 +23,8 @@ bool ZrIntersectRayTriangle(const double* origin, const double* direction, const
 // - triangles in one plane, or in parallel planes within tolerance: the two points farthest apart
 //   of the part of the first triangle that lies over the second within tolerance;
 // - triangles apart by a gap of at most tolerance: the midpoint of their closest points, twice.
-// A triangle whose height is at most epsilon (never below 1e-8) times its longest side counts as
-// that side, a segment. Planes at an angle whose sine is at most 1e-6 count as
-// parallel.
+// A triangle whose height is at most max(epsilon, 1e-8) times its longest side counts as that side,
+// a segment. Planes at an angle whose sine is at most 1e-6 count as parallel. A negative or NaN
+// tolerance counts as 0.
 bool ZrIntersectTriangles(const double* a0, const double* a1, const double* a2, const double* b0, const double* b1,
                           const double* b2, double epsilon, double tolerance, double* start, double* end);
