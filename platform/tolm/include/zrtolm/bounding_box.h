@@ -22,6 +22,10 @@ struct ZrgBoundingBox {
     int IntersectWith(const ZrgBoundingBox& other);
     // Grows the box to hold the point; the first point of an empty box sets both corners.
     void AddPoint(const ZrgVector3d& p);
+    // Whether the line meets the closed box: 0 when it does, with the parameters where it enters
+    // and leaves (entry <= exit, either pointer may be null); 1 when it misses, -1 for an invalid
+    // box or line (nothing written then). Touching a face, an edge or a corner counts as meeting.
+    int IntersectLine(const ZrgLine3d& line, double* entry = nullptr, double* exit = nullptr) const;
 };
 
 // Valid boxes that overlap on every axis; touching boxes overlap.
