@@ -1,7 +1,7 @@
 #pragma once
 // Private to the box sweep (box_sweep_pairs.cpp: the pair forms; box_sweep_filter.cpp: the index
 // forms; box_comparators.cpp: the comparators): the axis entries, their order, the per-axis
-// interval test that this order implies, and the replacement of the callers' outputs.
+// interval that this order implies, and the replacement of the callers' outputs.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,17 +45,12 @@ inline double Low(const ZrgBoundingBox& box, int axis) { return box.min.Data()[a
 
 // The end of a box on an axis as the sweep sees it: an inverted interval (maximum below minimum)
 // has its end entry sorted before its start, so it is never closed and reaches to +infinity.
+// Two boxes are active together on the axis exactly when their closed intervals [Low, SweepHigh]
+// meet (touching included; a NaN bound meets nothing).
 inline double SweepHigh(const ZrgBoundingBox& box, int axis)
 {
     const double high = box.max.Data()[axis];
     return high < Low(box, axis) ? std::numeric_limits<double>::infinity() : high;
-}
-
-// Whether the sweep on this axis finds a and b active together: closed intervals, touching
-// included; a NaN bound meets nothing.
-inline bool OverlapOnAxis(const ZrgBoundingBox& a, const ZrgBoundingBox& b, int axis)
-{
-    return Low(a, axis) <= SweepHigh(b, axis) && Low(b, axis) <= SweepHigh(a, axis);
 }
 
 // The start and end entries of a box on an axis. A box with a NaN bound there gets none: it
@@ -70,35 +65,36 @@ inline void AppendEntries(std::vector<Entry>& entries, std::uint32_t set, std::u
 }
 
 // The boxes active at a point of the walk: insertion, removal and clearing without searching.
+// Member is a record whose field box names its box; the members are kept packed, in no order.
+template <class Member>
 class ActiveSet {
 public:
     explicit ActiveSet(std::size_t boxCount) : m_slot(boxCount, kAbsent) {}
-    const std::vector<std::uint32_t>& Members() const { return m_members; }
-    void Insert(std::uint32_t box)
+    const std::vector<Member>& Members() const { return m_members; }
+    void Insert(const Member& member)
     {
-        m_slot[box] = static_cast<std::uint32_t>(m_members.size());
-        m_members.push_back(box);
+        m_slot[member.box] = static_cast<std::uint32_t>(m_members.size());
+        m_members.push_back(member);
     }
     // An end entry of a box that is not active (an inverted box) removes nothing.
     void Remove(std::uint32_t box)
     {
         const std::uint32_t slot = m_slot[box];
         if (slot == kAbsent) return;
-        const std::uint32_t last = m_members.back();
-        m_members[slot] = last;
-        m_slot[last] = slot;
+        m_members[slot] = m_members.back();
+        m_slot[m_members[slot].box] = slot;
         m_members.pop_back();
         m_slot[box] = kAbsent;
     }
     void Clear()
     {
-        for (std::uint32_t box : m_members) m_slot[box] = kAbsent;
+        for (const Member& member : m_members) m_slot[member.box] = kAbsent;
         m_members.clear();
     }
 
 private:
     static constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
-    std::vector<std::uint32_t> m_members;
+    std::vector<Member> m_members;
     std::vector<std::uint32_t> m_slot;
 };
 

@@ -30,7 +30,10 @@ void FlagOverlapsOnAxis(const Candidates& candidates, int axis, std::vector<char
 
     std::size_t activeCount[2] = {0, 0};
     std::vector<char> isActive[2];
-    std::vector<ActiveSet> unflagged;  // the active candidates not flagged yet
+    struct Member {
+        std::uint32_t box;
+    };
+    std::vector<ActiveSet<Member>> unflagged;  // the active candidates not flagged yet
     for (std::uint32_t set = 0; set < 2; ++set) {
         const std::size_t n = candidates.indices[set].size();
         flags[set].assign(n, 0);
@@ -50,10 +53,10 @@ void FlagOverlapsOnAxis(const Candidates& candidates, int axis, std::vector<char
         const std::uint32_t other = 1 - set;
         if (activeCount[other] != 0) {
             flags[set][entry.box] = 1;
-            for (std::uint32_t c : unflagged[other].Members()) flags[other][c] = 1;
+            for (const Member& m : unflagged[other].Members()) flags[other][m.box] = 1;
             unflagged[other].Clear();
         } else {
-            unflagged[set].Insert(entry.box);
+            unflagged[set].Insert({entry.box});
         }
         isActive[set][entry.box] = 1;
         ++activeCount[set];

@@ -12,7 +12,32 @@ namespace {
 
 constexpr int kSweepAxis = 0;  // x
 
-bool OverlapOffSweepAxis(const ZrgBoundingBox& a, const ZrgBoundingBox& b) { return OverlapOnAxis(a, b, 1) && OverlapOnAxis(a, b, 2); }
+// An active box with its y and z intervals as the sweep sees them, packed for the inner loop.
+struct ActiveBox {
+    double yLow, yHigh, zLow, zHigh;
+    std::uint32_t box;
+};
+
+ActiveBox Active(const ZrgBoundingBox& bounds, std::uint32_t box) { return {Low(bounds, 1), SweepHigh(bounds, 1), Low(bounds, 2), SweepHigh(bounds, 2), box}; }
+
+// Closed intervals on y and on z; NaN bounds meet nothing.
+bool OverlapOffSweepAxis(const ActiveBox& a, const ActiveBox& b)
+{
+    return a.yLow <= b.yHigh && b.yLow <= a.yHigh && a.zLow <= b.zHigh && b.zLow <= a.zHigh;
+}
+
+// The sorted x entries of the boxes of one or two lists.
+std::vector<Entry> SortedEntries(const ZrgBoundingBox* const* boxes, const unsigned* counts, std::uint32_t setCount)
+{
+    std::size_t total = 0;
+    for (std::uint32_t set = 0; set < setCount; ++set) total += counts[set];
+    std::vector<Entry> entries;
+    entries.reserve(2 * total);
+    for (std::uint32_t set = 0; set < setCount; ++set)
+        for (std::uint32_t i = 0; i < counts[set]; ++i) AppendEntries(entries, set, i, boxes[set][i], kSweepAxis);
+    std::sort(entries.begin(), entries.end(), EntryPrecedes);
+    return entries;
+}
 
 }  // namespace
 
@@ -21,27 +46,21 @@ enum_ZrStatus ZrCollisionBrepBoxes::IntersectStaticObjectBox(const ZrSArray<ZrgB
 {
     const ZrgBoundingBox* boxes[2] = {list1.GetData(), list2.GetData()};
     const unsigned counts[2] = {list1.GetSize(), list2.GetSize()};
+    const std::vector<Entry> entries = SortedEntries(boxes, counts, 2);
 
-    std::vector<Entry> entries;
-    entries.reserve(2 * (static_cast<std::size_t>(counts[0]) + counts[1]));
-    for (std::uint32_t set = 0; set < 2; ++set)
-        for (std::uint32_t i = 0; i < counts[set]; ++i) AppendEntries(entries, set, i, boxes[set][i], kSweepAxis);
-    std::sort(entries.begin(), entries.end(), EntryPrecedes);
-
-    ActiveSet active[2] = {ActiveSet(counts[0]), ActiveSet(counts[1])};
+    ActiveSet<ActiveBox> active[2] = {ActiveSet<ActiveBox>(counts[0]), ActiveSet<ActiveBox>(counts[1])};
     std::vector<BoxIntersect> found;
     for (const Entry& entry : entries) {
         if (!entry.start) {
             active[entry.set].Remove(entry.box);
             continue;
         }
-        const std::uint32_t other = 1 - entry.set;
-        const ZrgBoundingBox& box = boxes[entry.set][entry.box];
-        for (std::uint32_t m : active[other].Members()) {
-            if (!OverlapOffSweepAxis(box, boxes[other][m])) continue;
-            found.push_back(entry.set == 0 ? BoxIntersect{entry.box, m} : BoxIntersect{m, entry.box});
+        const ActiveBox starting = Active(boxes[entry.set][entry.box], entry.box);
+        for (const ActiveBox& m : active[1 - entry.set].Members()) {
+            if (!OverlapOffSweepAxis(starting, m)) continue;
+            found.push_back(entry.set == 0 ? BoxIntersect{entry.box, m.box} : BoxIntersect{m.box, entry.box});
         }
-        active[entry.set].Insert(entry.box);
+        active[entry.set].Insert(starting);
     }
 
     std::sort(found.begin(), found.end(), PairPrecedes);
@@ -51,15 +70,11 @@ enum_ZrStatus ZrCollisionBrepBoxes::IntersectStaticObjectBox(const ZrSArray<ZrgB
 
 enum_ZrStatus ZrCollisionBrepBoxes::IntersectStaticObjectBox(const ZrSArray<ZrgBoundingBox>& list, ZrSArray<BoxIntersect>& pairs)
 {
-    const ZrgBoundingBox* boxes = list.GetData();
-    const unsigned count = list.GetSize();
+    const ZrgBoundingBox* boxes[1] = {list.GetData()};
+    const unsigned counts[1] = {list.GetSize()};
+    const std::vector<Entry> entries = SortedEntries(boxes, counts, 1);
 
-    std::vector<Entry> entries;
-    entries.reserve(2 * static_cast<std::size_t>(count));
-    for (std::uint32_t i = 0; i < count; ++i) AppendEntries(entries, 0, i, boxes[i], kSweepAxis);
-    std::sort(entries.begin(), entries.end(), EntryPrecedes);
-
-    ActiveSet active(count);
+    ActiveSet<ActiveBox> active(counts[0]);
     std::vector<BoxIntersect> found;
     for (const Entry& entry : entries) {
         if (!entry.start) {
@@ -67,11 +82,12 @@ enum_ZrStatus ZrCollisionBrepBoxes::IntersectStaticObjectBox(const ZrSArray<ZrgB
             continue;
         }
         // The box is inserted after this loop, so it never pairs with itself.
-        for (std::uint32_t m : active.Members()) {
-            if (!OverlapOffSweepAxis(boxes[entry.box], boxes[m])) continue;
-            found.push_back(BoxIntersect{std::min(entry.box, m), std::max(entry.box, m)});
+        const ActiveBox starting = Active(boxes[0][entry.box], entry.box);
+        for (const ActiveBox& m : active.Members()) {
+            if (!OverlapOffSweepAxis(starting, m)) continue;
+            found.push_back(BoxIntersect{std::min(entry.box, m.box), std::max(entry.box, m.box)});
         }
-        active.Insert(entry.box);
+        active.Insert(starting);
     }
 
     std::sort(found.begin(), found.end(), PairPrecedes);
