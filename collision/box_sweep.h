@@ -25,7 +25,10 @@ inline int CompareEntries(const Entry& a, const Entry& b)
     return aStarts ? -1 : 1;
 }
 
-inline bool EntryPrecedes(const Entry& a, const Entry& b) { return CompareEntries(a, b) < 0; }
+// Function objects rather than functions, so that the sorts inline them.
+struct EntryPrecedes {
+    bool operator()(const Entry& a, const Entry& b) const { return CompareEntries(a, b) < 0; }
+};
 
 // Pair order: by the first index, then the second, both as signed 32-bit integers.
 inline int ComparePairs(std::int32_t first1, std::int32_t second1, std::int32_t first2, std::int32_t second2)
@@ -35,11 +38,13 @@ inline int ComparePairs(std::int32_t first1, std::int32_t second1, std::int32_t 
     return 0;
 }
 
-inline bool PairPrecedes(const BoxIntersect& a, const BoxIntersect& b)
-{
-    return ComparePairs(static_cast<std::int32_t>(a.first), static_cast<std::int32_t>(a.second), static_cast<std::int32_t>(b.first),
-                        static_cast<std::int32_t>(b.second)) < 0;
-}
+struct PairPrecedes {
+    bool operator()(const BoxIntersect& a, const BoxIntersect& b) const
+    {
+        return ComparePairs(static_cast<std::int32_t>(a.first), static_cast<std::int32_t>(a.second), static_cast<std::int32_t>(b.first),
+                            static_cast<std::int32_t>(b.second)) < 0;
+    }
+};
 
 inline double Low(const ZrgBoundingBox& box, int axis) { return box.min.Data()[axis]; }
 

@@ -26,7 +26,7 @@ void FlagOverlapsOnAxis(const Candidates& candidates, int axis, std::vector<char
         const std::vector<std::uint32_t>& indices = candidates.indices[set];
         for (std::uint32_t c = 0; c < indices.size(); ++c) AppendEntries(entries, set, c, candidates.boxes[set][indices[c]], axis);
     }
-    std::sort(entries.begin(), entries.end(), EntryPrecedes);
+    std::sort(entries.begin(), entries.end(), EntryPrecedes());
 
     std::size_t activeCount[2] = {0, 0};
     std::vector<char> isActive[2];

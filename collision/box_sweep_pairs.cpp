@@ -35,7 +35,7 @@ std::vector<Entry> SortedEntries(const ZrgBoundingBox* const* boxes, const unsig
     entries.reserve(2 * total);
     for (std::uint32_t set = 0; set < setCount; ++set)
         for (std::uint32_t i = 0; i < counts[set]; ++i) AppendEntries(entries, set, i, boxes[set][i], kSweepAxis);
-    std::sort(entries.begin(), entries.end(), EntryPrecedes);
+    std::sort(entries.begin(), entries.end(), EntryPrecedes());
     return entries;
 }
 
@@ -63,7 +63,7 @@ enum_ZrStatus ZrCollisionBrepBoxes::IntersectStaticObjectBox(const ZrSArray<ZrgB
         active[entry.set].Insert(starting);
     }
 
-    std::sort(found.begin(), found.end(), PairPrecedes);
+    std::sort(found.begin(), found.end(), PairPrecedes());
     ReplacePairs(pairs, found);
     return ZrStatusSuccess;
 }
@@ -90,7 +90,7 @@ enum_ZrStatus ZrCollisionBrepBoxes::IntersectStaticObjectBox(const ZrSArray<ZrgB
         active.Insert(starting);
     }
 
-    std::sort(found.begin(), found.end(), PairPrecedes);
+    std::sort(found.begin(), found.end(), PairPrecedes());
     ReplacePairs(pairs, found);
     return ZrStatusSuccess;
 }
