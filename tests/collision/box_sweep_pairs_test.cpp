@@ -51,6 +51,11 @@ TEST(BoxSweepPairs, ThousandRandomBoxesGiveExactlyTheBruteForcePairs)
         const std::vector<Pair> expected = box_oracle::Pairs(list1, list2);
         ASSERT_GT(expected.size(), 100u);
         EXPECT_EQ(SweepPairs(list1, list2), expected) << "seed " << seed;
+        // With the lists swapped, the same pairs swapped.
+        std::vector<Pair> swapped;
+        for (const Pair& p : expected) swapped.emplace_back(p.second, p.first);
+        std::sort(swapped.begin(), swapped.end());
+        EXPECT_EQ(SweepPairs(list2, list1), swapped) << "seed " << seed;
         EXPECT_EQ(SweepSelfPairs(list1), box_oracle::SelfPairs(list1)) << "seed " << seed;
     }
 }
