@@ -1,6 +1,6 @@
 // ZrPolyBrepModel::IsSolid: a mesh is closed when, with vertices identified by position, every
 // directed edge occurs exactly once and its reverse exactly once (each edge borders two triangles
-// of opposite orientation).
+// of opposite orientation). Triangles with coincident corners are left out.
 #include <array>
 #include <cmath>
 #include <map>
@@ -21,9 +21,10 @@ public:
     {
         const int ids[3] = {Id(a), Id(b), Id(c)};
         if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0) return false;
+        // A triangle with two coincident corners is a segment traversed both ways: it adds nothing.
+        if (ids[0] == ids[1] || ids[1] == ids[2] || ids[2] == ids[0]) return true;
         for (int i = 0; i < 3; ++i) {
-            const int from = ids[i], to = ids[(i + 1) % 3];
-            if (from != to) ++m_directed[{from, to}];
+            ++m_directed[{ids[i], ids[(i + 1) % 3]}];
         }
         ++m_triangles;
         return true;

@@ -95,8 +95,7 @@ public:
     ZrAnyTessData* GetTessellation() const { return m_tessellation; }
 
     // True when the triangles close up: with vertices identified by their exact coordinates, every
-    // edge is used once in each direction (zero-length edges of degenerate triangles are
-    // ignored). False for no triangles, an invalid index or a coordinate that is not finite.
+    // edge is used once in each direction (triangles with two coincident corners are left out). False for no triangles, an invalid index or a coordinate that is not finite.
     virtual bool IsSolid() const;
 
 private:
