@@ -153,8 +153,8 @@ ZrPtr<ZrStoredSRawTessData> MakeRawTess(const ZrTestMesh& mesh, bool withNormals
 
 ZrPtr<ZrPolyBrepData> MakePolyBrepData(const ZrTestMesh& mesh, bool withNormals)
 {
-    ZrPtr<ZrPoolOfPoints> pool(withNormals ? new ZrNormalizedPoolOfPoints : new ZrPoolOfPoints);
-    auto* normalPool = static_cast<ZrNormalizedPoolOfPoints*>(pool.Get());
+    ZrNormalizedPoolOfPoints* normalPool = withNormals ? new ZrNormalizedPoolOfPoints : nullptr;
+    ZrPtr<ZrPoolOfPoints> pool(normalPool ? normalPool : new ZrPoolOfPoints);
     ZrPtr<ZrPolyBrepData> data(new ZrPolyBrepData(pool, 0.1));
     std::vector<int> offsets;
     for (const ZrgVector3d& p : mesh.points) offsets.push_back(pool->AddPoint(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)));
