@@ -75,9 +75,9 @@ TEST(TessBadInput, OffsetsOutsideThePoolAreRefused)
 {
     const ZrPtr<ZrStoredSTessData> tess = MakeStoredTess(MakeCubeMesh({0, 0, 0}, 1.0), false);
     EXPECT_EQ(ZrStoredSTessData().AddTriangle(0, 3, 6), -1);  // no open face
-    EXPECT_EQ(tess->AddFan(nullptr, nullptr, 3), -1);
+    EXPECT_EQ(tess->AddFan(nullptr, 3), -1);
     const int shortFan[2] = {0, 3};
-    EXPECT_EQ(tess->AddFan(shortFan, nullptr, 2), -1);
+    EXPECT_EQ(tess->AddFan(shortFan, 2), -1);
     ASSERT_EQ(tess->AddTriangle(0, 3, 999), 0);
     ASSERT_EQ(tess->AddTriangle(0, -3, 6), 0);
     ASSERT_EQ(tess->AddTriangle(3, 0, 6), 0);

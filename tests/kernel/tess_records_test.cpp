@@ -136,3 +136,55 @@ TEST(TessRecords, PointerKeepsItsTessellationAlive)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TessRecords, IndexArrayHoldsNormalThenThreePointsPerTriangle)
+{
+    const ZrPtr<ZrAnyTessData> cube = MakeCubeTess(ZrTestTessForm::StoredNormals);
+    const ZrTessPointPool* pool = cube->GetPointPool();
+    ASSERT_EQ(pool->indexCount, 12u * ZrAnySolidFaceTessData::kIntsPerTriangle);
+    const ZrAnySolidFaceTessData* face = cube->GetFace(3);
+    EXPECT_EQ(face->GetFirstIndex(), 3u * 2u * 4u);
+    EXPECT_EQ(face->GetTriangleCounts().GetSize(), 2u);  // one block per added triangle
+    const float* v[3];
+    ASSERT_EQ(face->GetTriangle(cube->GetPointCoordinates(), pool, 1, v), 0);
+    const unsigned entry = face->GetFirstIndex() + 4;
+    EXPECT_EQ(pool->indices[entry], 3 * 3);  // the fourth face's normal
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(v[i], cube->GetPointCoordinates() + pool->indices[entry + 1 + i]);
+}
+
+TEST(TessRecords, RemoveFaceKeepsCoordinatesAndRenumbers)
+{
+    const ZrPtr<ZrStoredSTessData> cube = MakeStoredTess(MakeCubeMesh({0, 0, 0}, 1.0), false);
+    const float* coordinates = cube->GetPointCoordinates();
+    EXPECT_EQ(cube->RemoveFace(6), -1);
+    EXPECT_EQ(cube->RemoveFace(-1), -1);
+    ASSERT_EQ(cube->RemoveFace(2), 0);
+    EXPECT_EQ(cube->GetNbFaces(), 5);
+    EXPECT_EQ(cube->GetPointCoordinates(), coordinates);
+    EXPECT_EQ(cube->GetPointCoordinateCount(), 24u);
+    ZrSArray<ZrgBoundingBox> boxes;
+    ASSERT_EQ(ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(cube), -1).ComputeFaceBoxes(nullptr, boxes, nullptr), 0);
+    EXPECT_EQ(boxes[2].min, ZrgVector3d(0, 1, 0));  // the former +y face
+    for (int f = cube->GetNbFaces() - 1; f >= 0; --f) ASSERT_EQ(cube->RemoveFace(f), 0);
+    EXPECT_EQ(cube->GetNbFaces(), 0);
+    EXPECT_EQ(cube->GetPointPool()->indexCount, 0u);
+}
+
+TEST(TessRecords, CalculatedTessellationsCopyThemselves)
+{
+    const ZrPtr<ZrCalcArrayOfSolidFaceTessData> calc(new ZrCalcArrayOfSolidFaceTessData);
+    EXPECT_TRUE(calc->IsKindOf(kZrKindSCalcTessData));
+    EXPECT_TRUE(calc->IsKindOf(kZrKindStoredSTessData));
+    EXPECT_FALSE(calc->IsKindOf(kZrKindStoredSRawTessData));
+    calc->AddPoint(0, 0, 0), calc->AddPoint(1, 0, 0), calc->AddPoint(0, 1, 0);
+    calc->BeginFace();
+    ASSERT_EQ(calc->AddTriangle(0, 3, 6), 0);
+    const ZrPtr<ZrAnyTessData> copy(calc->Clone());
+    EXPECT_EQ(copy->GetType(), kZrKindCalcArrayOfSolidFaceTessData);
+    EXPECT_EQ(copy->GetNbTriangles(), 1u);
+    EXPECT_NE(copy->GetPointCoordinates(), calc->GetPointCoordinates());
+}
+
+}  // namespace

@@ -127,8 +127,7 @@ void FillStored(ZrStoredSTessData& tess, const ZrTestMesh& mesh, bool withNormal
                 }
                 points[i] = found->second;
             }
-            const int normals[3] = {normal, normal, normal};
-            tess.AddTriangle(points, withNormals ? normals : nullptr);
+            tess.AddTriangle(points[0], points[1], points[2], normal);
         }
     }
 }
@@ -207,7 +206,7 @@ ZrPtr<ZrStoredSTessData> MakeCylinderStripTess(const ZrgVector3d& base, double r
         offsets.push_back(tess->AddPoint(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)));
     }
     tess->BeginFace();
-    tess->AddStrip(offsets.data(), nullptr, static_cast<unsigned>(offsets.size()));
+    tess->AddStrip(offsets.data(), static_cast<unsigned>(offsets.size()));
     return tess;
 }
 

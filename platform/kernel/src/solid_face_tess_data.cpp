@@ -8,81 +8,42 @@ ZrAnySolidFaceTessData& ZrAnySolidFaceTessData::operator=(const ZrAnySolidFaceTe
     m_edgeCodes = other.m_edgeCodes;
     m_flags = other.m_flags;
     for (int i = 0; i < 3; ++i) m_triple[i] = other.m_triple[i];
-    m_triangleCount = other.m_triangleCount;
+    m_word5 = other.m_word5;
     m_vertexCodes = other.m_vertexCodes;
     m_vertexMarks = other.m_vertexMarks;
-    m_entryCount = other.m_entryCount;
+    m_word8 = other.m_word8;
     m_uvCodes = other.m_uvCodes;
     m_faceFlags = other.m_faceFlags;
     m_firstIndex = other.m_firstIndex;
-    m_runs = other.m_runs;
+    m_triangleCounts = other.m_triangleCounts;
     m_graphics = other.m_graphics;
     m_field14 = other.m_field14;
     return *this;
 }
 
-unsigned ZrAnySolidFaceTessData::TrianglesOfRun(ZrTessRunKind kind, unsigned vertexCount)
+int ZrAnySolidFaceTessData::GetNbTriangles() const
 {
-    if (kind == ZrTessRunKind::Triangles) return vertexCount / 3;
-    return vertexCount >= 3 ? vertexCount - 2 : 0;
+    long long total = 0;
+    for (int count : m_triangleCounts) total += count > 0 ? count : 0;
+    return static_cast<int>(total);
 }
 
-void ZrAnySolidFaceTessData::AddRun(ZrTessRunKind kind, unsigned vertexCount)
+int ZrAnySolidFaceTessData::GetTriangleEntry(const ZrTessPointPool* pool, int number, unsigned& entry) const
 {
-    const unsigned runs = m_runs.GetSize();
-    // Consecutive plain triangles extend one run.
-    if (kind == ZrTessRunKind::Triangles && runs >= 2 && m_runs[static_cast<int>(runs - 2)] == static_cast<int>(ZrTessRunKind::Triangles)) {
-        m_runs[static_cast<int>(runs - 1)] += static_cast<int>(vertexCount);
-    } else {
-        m_runs.Add(static_cast<int>(kind));
-        m_runs.Add(static_cast<int>(vertexCount));
-    }
-    m_entryCount += vertexCount;
-    m_triangleCount += TrianglesOfRun(kind, vertexCount);
-}
-
-int ZrAnySolidFaceTessData::GetTriangleEntries(const ZrTessPointPool* pool, int number, int entries[3]) const
-{
-    if (!pool || number < 0 || static_cast<unsigned>(number) >= m_triangleCount) return -1;
-    unsigned runStart = m_firstIndex;
-    unsigned remaining = static_cast<unsigned>(number);
-    for (unsigned r = 0; r + 1 < m_runs.GetSize(); r += 2) {
-        const auto kind = static_cast<ZrTessRunKind>(m_runs[static_cast<int>(r)]);
-        const unsigned vertexCount = static_cast<unsigned>(m_runs[static_cast<int>(r + 1)]);
-        const unsigned triangles = TrianglesOfRun(kind, vertexCount);
-        if (remaining >= triangles) {
-            remaining -= triangles;
-            runStart += vertexCount;
-            continue;
-        }
-        const unsigned k = remaining;
-        unsigned e[3];
-        switch (kind) {
-        case ZrTessRunKind::Triangles: e[0] = runStart + 3 * k; e[1] = e[0] + 1; e[2] = e[0] + 2; break;
-        case ZrTessRunKind::Fan: e[0] = runStart; e[1] = runStart + k + 1; e[2] = runStart + k + 2; break;
-        case ZrTessRunKind::Strip:
-            e[0] = runStart + k + (k & 1u);
-            e[1] = runStart + k + 1 - (k & 1u);
-            e[2] = runStart + k + 2;
-            break;
-        default: return -1;
-        }
-        for (int i = 0; i < 3; ++i) {
-            if (e[i] >= pool->indexCount) return -1;
-            entries[i] = static_cast<int>(e[i]);
-        }
-        return 0;
-    }
-    return -1;
+    if (!pool || number < 0 || number >= GetNbTriangles()) return -1;
+    const unsigned long long first = m_firstIndex + static_cast<unsigned long long>(kIntsPerTriangle) * static_cast<unsigned>(number);
+    if (first + kIntsPerTriangle > pool->indexCount) return -1;
+    entry = static_cast<unsigned>(first);
+    return 0;
 }
 
 int ZrAnySolidFaceTessData::GetTriangle(const float* coordinates, const ZrTessPointPool* pool, int number, const float* vertices[3]) const
 {
-    int entries[3];
-    if (!coordinates || GetTriangleEntries(pool, number, entries) != 0) return -1;
+    unsigned entry = 0;
+    if (!coordinates || GetTriangleEntry(pool, number, entry) != 0) return -1;
     int offsets[3];
     for (int i = 0; i < 3; ++i) {
-        offsets[i] = pool->indices[entries[i]];
+        offsets[i] = pool->indices[entry + 1 + i];
         if (offsets[i] < 0 || static_cast<unsigned>(offsets[i]) + 3 > pool->coordinateCount) return -1;
     }
     for (int i = 0; i < 3; ++i) vertices[i] = coordinates + offsets[i];
@@ -96,10 +57,11 @@ int ZrAnySolidFaceTessData::ComputeSubBoxes(const ZrAnyTessData& tessellation, u
     boxes.SetSize(0);
     const float* coordinates = tessellation.GetPointCoordinates();
     const ZrTessPointPool* pool = tessellation.GetPointPool();
-    if (!pool || !coordinates) return m_triangleCount == 0 ? 0 : -1;
+    const unsigned triangleCount = static_cast<unsigned>(GetNbTriangles());
+    if (!pool || !coordinates) return triangleCount == 0 ? 0 : -1;
     int status = 0;
     ZrgBoundingBox box;
-    for (unsigned t = 0; t < m_triangleCount; ++t) {
+    for (unsigned t = 0; t < triangleCount; ++t) {
         const float* v[3];
         if (GetTriangle(coordinates, pool, static_cast<int>(t), v) == 0) {
             for (const float* p : v) {
@@ -113,7 +75,7 @@ int ZrAnySolidFaceTessData::ComputeSubBoxes(const ZrAnyTessData& tessellation, u
         } else {
             status = -1;
         }
-        if ((t + 1) % trianglesPerBox == 0 || t + 1 == m_triangleCount) {
+        if ((t + 1) % trianglesPerBox == 0 || t + 1 == triangleCount) {
             boxes.Add(box);
             box.SetEmpty();
         }
@@ -124,7 +86,7 @@ int ZrAnySolidFaceTessData::ComputeSubBoxes(const ZrAnyTessData& tessellation, u
 int ZrAnySolidFaceTessData::ComputeBox(const ZrAnyTessData& tessellation, ZrgBoundingBox& box, const ZrMatrix* matrix) const
 {
     ZrSArray<ZrgBoundingBox> whole;
-    const int status = ComputeSubBoxes(tessellation, m_triangleCount ? m_triangleCount : 1, whole, matrix);
+    const int status = ComputeSubBoxes(tessellation, GetNbTriangles() ? static_cast<unsigned>(GetNbTriangles()) : 1u, whole, matrix);
     box.SetEmpty();
     if (whole.GetSize()) box = whole[0];
     return status;

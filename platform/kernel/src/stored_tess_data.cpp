@@ -21,7 +21,6 @@ ZrStoredSTessData::ZrStoredSTessData(const ZrStoredSTessData& other)
     : ZrStoredTessData(other),
       m_normals(other.m_normals),
       m_indices(other.m_indices),
-      m_normalIndices(other.m_normalIndices),
       m_faces(other.m_faces),
       m_graphics(other.m_graphics),
       m_value16(other.m_value16),
@@ -41,7 +40,6 @@ const ZrTessPointPool* ZrStoredSTessData::GetPointPool() const
 {
     m_handle.indices = m_indices.GetData();
     m_handle.indexCount = m_indices.GetSize();
-    m_handle.normalIndices = m_normalIndices.GetData();
     m_handle.normals = m_normals.GetData();
     m_handle.normalCoordinateCount = m_normals.GetSize();
     m_handle.coordinateCount = m_coordinates.GetSize();
@@ -73,17 +71,46 @@ int ZrStoredSTessData::BeginFace()
 
 ZrAnySolidFaceTessData* ZrStoredSTessData::OpenFace() { return m_faces.GetSize() ? &m_faces[static_cast<int>(m_faces.GetSize() - 1)] : nullptr; }
 
-int ZrStoredSTessData::AddRun(ZrTessRunKind kind, const int* offsets, const int* normalOffsets, unsigned count)
+int ZrStoredSTessData::AddTriangles(const int* offsets, unsigned count, bool strip, int normalOffset)
 {
     ZrAnySolidFaceTessData* face = OpenFace();
     if (!face || !offsets || count < 3) return -1;
-    // Entries of a face stay consecutive: only the face that ends the index array grows.
+    // The ints of a face stay consecutive: only the face that ends the index array grows.
     if (face->GetFirstIndex() + face->GetEntryCount() != m_indices.GetSize()) return -1;
-    for (unsigned i = 0; i < count; ++i) {
-        m_indices.Add(offsets[i]);
-        m_normalIndices.Add(normalOffsets ? normalOffsets[i] : -1);
+    for (unsigned k = 0; k + 2 < count; ++k) {
+        int a = offsets[0], b = offsets[k + 1];  // fan
+        if (strip) {
+            a = offsets[k % 2 == 0 ? k : k + 1];
+            b = offsets[k % 2 == 0 ? k + 1 : k];
+        }
+        m_indices.Add(normalOffset);
+        m_indices.Add(a);
+        m_indices.Add(b);
+        m_indices.Add(offsets[k + 2]);
     }
-    face->AddRun(kind, count);
+    face->GetTriangleCounts().Add(static_cast<int>(count - 2));
+    return 0;
+}
+
+int ZrStoredSTessData::RemoveFace(int face)
+{
+    if (face < 0 || face >= static_cast<int>(m_faces.GetSize())) return -1;
+    const ZrAnySolidFaceTessData& removed = m_faces[face];
+    const unsigned first = removed.GetFirstIndex();
+    const unsigned span = removed.GetEntryCount();
+    const unsigned total = m_indices.GetSize();
+    if (first > total || span > total - first) return -1;
+    int* indices = m_indices.GetData();
+    for (unsigned i = first + span; i < total; ++i) indices[i - span] = indices[i];
+    m_indices.SetSize(total - span);
+    for (unsigned f = static_cast<unsigned>(face) + 1; f < m_faces.GetSize(); ++f) {
+        ZrAnySolidFaceTessData& later = m_faces[static_cast<int>(f)];
+        if (later.GetFirstIndex() >= first + span) later.SetFirstIndex(later.GetFirstIndex() - span);
+        ZrAnySolidFaceTessData& target = m_faces[static_cast<int>(f) - 1];
+        target = later;
+        target.GetSecondArray() = later.GetSecondArray();  // the record moves whole
+    }
+    m_faces.SetSize(m_faces.GetSize() - 1);
     return 0;
 }
 

@@ -14,44 +14,41 @@ void ZrAnySolidFaceTessDataIterator::Init(const ZrAnySolidFaceTessData* face, co
 }
 
 // Triangles with an entry or offset out of range are skipped, so every delivered triangle is valid.
-bool ZrAnySolidFaceTessDataIterator::Advance(int entries[3])
+bool ZrAnySolidFaceTessDataIterator::Advance(unsigned& entry)
 {
     if (!m_face || !m_coordinates || !m_pool) return false;
     while (m_current + 1 < m_face->GetNbTriangles()) {
         ++m_current;
         const float* v[3];
-        if (m_face->GetTriangle(m_coordinates, m_pool, m_current, v) == 0) {
-            m_face->GetTriangleEntries(m_pool, m_current, entries);
-            return true;
-        }
+        if (m_face->GetTriangle(m_coordinates, m_pool, m_current, v) == 0) return m_face->GetTriangleEntry(m_pool, m_current, entry) == 0;
     }
     return false;
 }
 
 int ZrAnyIteratorTriangle::NextTriangle(const float* vertices[3])
 {
-    int entries[3];
-    if (!Advance(entries)) return -1;
-    for (int i = 0; i < 3; ++i) vertices[i] = m_coordinates + m_pool->indices[entries[i]];
+    unsigned entry = 0;
+    if (!Advance(entry)) return -1;
+    for (int i = 0; i < 3; ++i) vertices[i] = m_coordinates + m_pool->indices[entry + 1 + i];
     return 0;
 }
 
 int ZrAnyIteratorTriangle::NextTriangleIndices(int offsets[3])
 {
-    int entries[3];
-    if (!Advance(entries)) return -1;
-    for (int i = 0; i < 3; ++i) offsets[i] = m_pool->indices[entries[i]];
+    unsigned entry = 0;
+    if (!Advance(entry)) return -1;
+    for (int i = 0; i < 3; ++i) offsets[i] = m_pool->indices[entry + 1 + i];
     return 0;
 }
 
 int ZrAnyIteratorTriangleNormal::NextTriangleIndices(int offsets[3], int normalOffsets[3])
 {
-    int entries[3];
-    if (!Advance(entries)) return -1;
+    unsigned entry = 0;
+    if (!Advance(entry)) return -1;
+    const int normal = m_pool->indices[entry];
+    const bool valid = normal >= 0 && static_cast<unsigned>(normal) + 3 <= m_pool->normalCoordinateCount;
     for (int i = 0; i < 3; ++i) {
-        offsets[i] = m_pool->indices[entries[i]];
-        const int normal = m_pool->normalIndices ? m_pool->normalIndices[entries[i]] : -1;
-        const bool valid = normal >= 0 && static_cast<unsigned>(normal) + 3 <= m_pool->normalCoordinateCount;
+        offsets[i] = m_pool->indices[entry + 1 + i];
         normalOffsets[i] = valid ? normal : -1;
     }
     return 0;
@@ -74,14 +71,15 @@ int ZrAnyIteratorTriangleNormal::NextTriangle(const float* vertices[3])
     return NextTriangle(vertices, normals);
 }
 
+// Corner c of triangle t is vertex number 3t + c.
 int ZrAnyIteratorPoint::NextPoint(const float*& point)
 {
     if (!m_face || !m_coordinates || !m_pool) return -1;
-    while (static_cast<unsigned>(m_current + 1) < m_face->GetEntryCount()) {
+    while (m_current + 1 < 3 * m_face->GetNbTriangles()) {
         ++m_current;
-        const unsigned entry = m_face->GetFirstIndex() + static_cast<unsigned>(m_current);
-        if (entry >= m_pool->indexCount) return -1;
-        const int offset = m_pool->indices[entry];
+        unsigned entry = 0;
+        if (m_face->GetTriangleEntry(m_pool, m_current / 3, entry) != 0) return -1;
+        const int offset = m_pool->indices[entry + 1 + static_cast<unsigned>(m_current % 3)];
         if (offset < 0 || static_cast<unsigned>(offset) + 3 > m_pool->coordinateCount) continue;
         point = m_coordinates + offset;
         return 0;
@@ -121,10 +119,10 @@ void ZrAnyIteratorWire::Init(const ZrAnySolidFaceTessData* face, const float* co
     m_next = 0;
     ZrSArray<Edge> all;
     std::map<ZrWireKey, int> uses;
-    int entries[3];
-    while (Advance(entries)) {
+    unsigned entry = 0;
+    while (Advance(entry)) {
         const float* v[3];
-        for (int i = 0; i < 3; ++i) v[i] = m_coordinates + m_pool->indices[entries[i]];
+        for (int i = 0; i < 3; ++i) v[i] = m_coordinates + m_pool->indices[entry + 1 + i];
         for (int i = 0; i < 3; ++i) {
             const Edge edge{v[i], v[(i + 1) % 3]};
             all.Add(edge);

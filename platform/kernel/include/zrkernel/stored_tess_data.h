@@ -1,15 +1,18 @@
 #pragma once
 // Stored tessellations: float coordinates held by the tessellation itself.
-// - ZrStoredSTessData: a surface tessellation: points, optional normals, the index array of
-//   vertex entries (coordinate offsets, parallel normal offsets) and one face record per face.
+// - ZrStoredSTessData: a surface tessellation: points, normals, the index array (four ints per
+//   triangle: its normal offset or -1, then its three point offsets) and one record per face.
 // - ZrStoredSRawTessData: a surface tessellation that copies itself (Duplicate); without face
 //   records it answers as one face, its own embedded record.
+// - ZrSCalcTessData: a calculated surface tessellation (one record per face, copies itself);
+//   ZrCalcArrayOfSolidFaceTessData also keeps the ZrGraphicParameters it was computed with.
 // - ZrStoredWTessData / ZrStoredWRawTessData: wire tessellations (polylines, three floats a point).
 // - ZrStoredW2DTessData: wire tessellation in the plane (two floats a point).
-// Building: BeginFace opens a face; the Add members append to the open face, whose vertex entries
+// Building: BeginFace opens a face; the Add members append triangles to the open face, whose ints
 // stay consecutive in the index array. Offsets are coordinate offsets (3 x point number).
 #include <cstdint>
 
+#include "zrkernel/graphic_parameters.h"
 #include "zrkernel/graphics.h"
 #include "zrkernel/solid_face_tess_data.h"
 #include "zrkernel/tess_data.h"
@@ -62,12 +65,20 @@ public:
     int AddNormal(float x, float y, float z);
     // Opens a new face; returns its face number.
     int BeginFace();
-    // Appends to the open face (normalOffsets may be null). 0; -1 when no face is open or count
-    // is below 3.
-    int AddTriangle(int a, int b, int c) { const int p[3] = {a, b, c}; return AddRun(ZrTessRunKind::Triangles, p, nullptr, 3); }
-    int AddTriangle(const int offsets[3], const int normalOffsets[3]) { return AddRun(ZrTessRunKind::Triangles, offsets, normalOffsets, 3); }
-    int AddFan(const int* offsets, const int* normalOffsets, unsigned count) { return AddRun(ZrTessRunKind::Fan, offsets, normalOffsets, count); }
-    int AddStrip(const int* offsets, const int* normalOffsets, unsigned count) { return AddRun(ZrTessRunKind::Strip, offsets, normalOffsets, count); }
+    // Append triangles to the open face, each with normalOffset (-1: none). A fan of count
+    // vertices gives (v0, vk+1, vk+2); a strip gives (vk, vk+1, vk+2) for even k and
+    // (vk+1, vk, vk+2) for odd k, so that it keeps one orientation. 0; -1 (nothing added) when no
+    // face is open, offsets is null or count is below 3.
+    int AddTriangle(int a, int b, int c, int normalOffset = -1)
+    {
+        const int p[3] = {a, b, c};
+        return AddTriangles(p, 3, false, normalOffset);
+    }
+    int AddFan(const int* offsets, unsigned count, int normalOffset = -1) { return AddTriangles(offsets, count, false, normalOffset); }
+    int AddStrip(const int* offsets, unsigned count, int normalOffset = -1) { return AddTriangles(offsets, count, true, normalOffset); }
+    // Takes face out: its record and its ints of the index array; later faces move down by one.
+    // The point and normal coordinates are unchanged. 0; -1 for a face out of range.
+    int RemoveFace(int face);
 
     ZrSArray<ZrAnySolidFaceTessData>& GetFaceRecords() { return m_faces; }
     ZrGraphics& GetGraphics() { return m_graphics; }
@@ -75,11 +86,10 @@ public:
 protected:
     // The face that Add members extend, or null.
     virtual ZrAnySolidFaceTessData* OpenFace();
-    int AddRun(ZrTessRunKind kind, const int* offsets, const int* normalOffsets, unsigned count);
+    int AddTriangles(const int* offsets, unsigned count, bool strip, int normalOffset);
 
     ZrTArray<float> m_normals;
     ZrTArray<int> m_indices;
-    ZrTArray<int> m_normalIndices;  // parallel to m_indices; -1 where an entry has no normal
     ZrSArray<ZrAnySolidFaceTessData> m_faces;
     ZrGraphics m_graphics;
     std::uint16_t m_value16 = 0;
@@ -111,6 +121,24 @@ protected:
 private:
     ZrAnySolidFaceTessData m_rawFace;
     ZrTArray<int> m_rawArray;
+};
+
+class ZrSCalcTessData : public ZrStoredSTessData {
+public:
+    int GetType() const override { return kZrKindSCalcTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindSCalcTessData || ZrStoredSTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return new ZrSCalcTessData(*this); }
+};
+
+class ZrCalcArrayOfSolidFaceTessData : public ZrSCalcTessData {
+public:
+    int GetType() const override { return kZrKindCalcArrayOfSolidFaceTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindCalcArrayOfSolidFaceTessData || ZrSCalcTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return new ZrCalcArrayOfSolidFaceTessData(*this); }
+    ZrGraphicParameters& GetGraphicParameters() { return m_parameters; }
+
+private:
+    ZrGraphicParameters m_parameters;
 };
 
 class ZrStoredWTessData : public ZrStoredTessData {

@@ -11,14 +11,13 @@
 
 class ZrAnySolidFaceTessData;
 
-// The handle through which face records reach their vertices: the tessellation's array of vertex
-// entries (coordinate offsets, face after face), the parallel normal offsets (null when the
-// tessellation has none) and the sizes that bound every offset. Owned by the tessellation; valid
-// until it changes.
+// The handle through which face records reach their vertices: the tessellation's index array
+// (four ints per triangle: normal offset, three point offsets; face after face), its normal
+// coordinates and the sizes that bound every offset. Owned by the tessellation; valid until it
+// changes.
 struct ZrTessPointPool {
     const int* indices = nullptr;
     unsigned indexCount = 0;
-    const int* normalIndices = nullptr;
     const float* normals = nullptr;
     unsigned normalCoordinateCount = 0;
     unsigned coordinateCount = 0;

@@ -30,8 +30,8 @@ public:
     virtual int GetCurrent() const { return m_current; }
 
 protected:
-    // Advances to the next triangle whose entries are valid; false at the end.
-    bool Advance(int entries[3]);
+    // Advances to the next valid triangle and gives the position of its first int; false at the end.
+    bool Advance(unsigned& entry);
 
     const ZrAnySolidFaceTessData* m_face = nullptr;
     const float* m_coordinates = nullptr;
@@ -51,7 +51,7 @@ public:
 class ZrAnyIteratorTriangleNormal : public ZrAnySolidFaceTessDataIterator {
 public:
     using ZrAnySolidFaceTessDataIterator::ZrAnySolidFaceTessDataIterator;
-    // Vertices and their normals (normal pointers null when the tessellation has no normals).
+    // Vertices and their normals: the triangle's normal for each corner (null when it has none).
     int NextTriangle(const float* vertices[3], const float* normals[3]);
     int NextTriangle(const float* vertices[3]) override;
     // Coordinate offsets of the vertices and of their normals (-1 without normals).
@@ -61,7 +61,7 @@ public:
 class ZrAnyIteratorPoint : public ZrAnySolidFaceTessDataIterator {
 public:
     using ZrAnySolidFaceTessDataIterator::ZrAnySolidFaceTessDataIterator;
-    // Every vertex entry of the face in index order (a shared vertex comes once per use).
+    // The corners of the face's triangles in triangle order (a shared vertex comes once per use).
     int NextPoint(const float*& point) override;
     int NextTriangle(const float* vertices[3]) override;
 };
