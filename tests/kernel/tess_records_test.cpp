@@ -37,6 +37,9 @@ TEST(TessRecords, FaceRecordAssignmentKeepsTheSecondArray)
     EXPECT_EQ(target.GetFaceFlags(), 32);
     ASSERT_EQ(target.GetSecondArray().GetSize(), 1u);
     EXPECT_EQ(target.GetSecondArray()[0], 42);
+    const ZrAnySolidFaceTessData copy(source);
+    ASSERT_EQ(copy.GetSecondArray().GetSize(), 1u);
+    EXPECT_EQ(copy.GetSecondArray()[0], 7);
 }
 
 TEST(TessRecords, NormalsFollowTheirTriangles)

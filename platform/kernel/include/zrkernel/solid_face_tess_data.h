@@ -14,7 +14,8 @@
 class ZrAnySolidFaceTessData {
 public:
     ZrAnySolidFaceTessData() = default;
-    ZrAnySolidFaceTessData(const ZrAnySolidFaceTessData& other) { *this = other; }
+    // A copy is whole, the second array included.
+    ZrAnySolidFaceTessData(const ZrAnySolidFaceTessData& other) : m_second(other.m_second) { *this = other; }
     // Copies every member but the second array, which keeps this record's content.
     ZrAnySolidFaceTessData& operator=(const ZrAnySolidFaceTessData& other);
 
