@@ -64,8 +64,8 @@ public:
     int ComputeBox(ZrgBoundingBox& box, const ZrMatrix* matrix) const override { return ComputeBoundingBox(box, matrix); }
 
     // Completes the data after entities were added: entities after the last face of a table form
-    // one more face. 0; -1 when an entity addresses a point outside the pool (or there is no pool
-    // while there are entities).
+    // one more face. 0; -1 when an entity addresses a point outside the pool, a used coordinate is
+    // not finite, or there are entities but no pool.
     int Update();
     // Maps the points through matrix; a pool shared with other data is first replaced by a copy,
     // so that the others do not move.
