@@ -1,15 +1,32 @@
 #pragma once
-// Kind codes answered by GetType and tested by IsKindOf.
+// Kind codes answered by GetType and tested by IsKindOf. A derived class also answers the kinds of
+// its bases (an item of any kind answers kZrKindRepresentationItem, a raw surface tessellation
+// answers kZrKindStoredSTessData and kZrKindStoredTessData, ...).
 
+// Items.
+inline constexpr int kZrKindRepresentationItem = 1000050;
 inline constexpr int kZrKindPoint = 1000051;
 inline constexpr int kZrKindCurveItem = 1000052;
-inline constexpr int kZrKindCartesianTransformation = 1000061;
 inline constexpr int kZrKindBrepModel = 1000065;
 inline constexpr int kZrKindPolyBrepModel = 1000066;
+// The kinds that ZrRepresentationItem::Create / CreateByKind accept: a polygonal model from
+// poly-brep data or a stored tessellation, and its coloured form. Both make a kZrKindPolyBrepModel.
+inline constexpr int kZrKindCreatePolyBrep = 1000029;
+inline constexpr int kZrKindCreateColouredPolyBrep = 1000030;
+
+// Transformations.
+inline constexpr int kZrKindCartesianTransformation = 1000061;
+
+// Tessellations.
+inline constexpr int kZrKindPolyBrepData = 1000081;
 inline constexpr int kZrKindPoolOfPoints = 1000085;
 inline constexpr int kZrKindNormalizedPoolOfPoints = 1000086;
+inline constexpr int kZrKindStoredTessData = 1000211;
+inline constexpr int kZrKindCalcArrayOfSolidFaceTessData = 1000212;
 inline constexpr int kZrKindStoredSTessData = 1000215;
 inline constexpr int kZrKindStoredSRawTessData = 1000217;
+inline constexpr int kZrKindSCalcTessData = 1000218;
 inline constexpr int kZrKindStoredWTessData = 1000219;
 inline constexpr int kZrKindStoredWRawTessData = 1000221;
 inline constexpr int kZrKindTessDataPointer = 1000222;
+inline constexpr int kZrKindStoredW2DTessData = 1000225;

@@ -2,6 +2,8 @@
 // ZrMatrix: 4 x 4 doubles, row-major, element (r, c) at 4r + c; points are row vectors placed as
 // x' = x·m00 + y·m10 + z·m20 + m30 (translation in row 3). A new matrix is the identity.
 
+class ZrgAxis2Placement;
+
 class ZrMatrix {
 public:
     ZrMatrix() { SetIdentity(); }
@@ -21,6 +23,16 @@ public:
     bool IsIdentity() const;
     // Replaces this matrix T by other x T, through the kernel's static work matrix.
     void operator*=(const ZrMatrix& other);
+
+    // Every element within tolerance of other's (|a - b| <= tolerance); a NaN gives false.
+    bool IsEqual(const ZrMatrix& other, double tolerance) const;
+    // This matrix becomes the inverse of source (source may be this matrix). Returns 0, or -1 when
+    // source is singular or not finite, and then this matrix is unchanged.
+    int SetInverse(const ZrMatrix& source);
+    // Splits the upper 3 x 3 part and the translation into a placement (origin = row 3; x, y, z
+    // axes = rows 0, 1, 2 scaled to unit length) and the three row lengths as scale factors.
+    // Returns 0, or -1 when a row has no length or is not finite (outputs then undefined).
+    int ToPlacement(ZrgAxis2Placement& placement, double scale[3]) const;
 
     // Places a point: row vector times the matrix.
     void TransformPoint(const double in[3], double out[3]) const;

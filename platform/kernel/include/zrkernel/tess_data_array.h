@@ -3,6 +3,7 @@
 #include "zrkernel/graphics.h"
 #include "zrkernel/tess_data.h"
 #include "zrtolm/arrays.h"
+#include "zrtolm/bounding_box.h"
 
 class ZrArrayOfTessData : public ZrMemoryManageableObject {
 public:
@@ -19,6 +20,10 @@ public:
     ZrSArray<ZrPtr<ZrAnyTessData>>& GetTessellations() { return m_tessellations; }
     const ZrSArray<ZrPtr<ZrAnyTessData>>& GetTessellations() const { return m_tessellations; }
     ZrGraphics& GetGraphics() { return m_graphics; }
+
+    // One box per entry of array (the box of entry i under matrix when given; a null entry keeps
+    // the empty box) into faceBoxes (replaced). 0; -1 for a null array or when a box failed.
+    static int ComputeFaceBoxes(const ZrArrayOfTessData* array, ZrSArray<ZrgBoundingBox>& faceBoxes, const ZrMatrix* matrix);
 
 private:
     ZrSArray<ZrPtr<ZrAnyTessData>> m_tessellations;

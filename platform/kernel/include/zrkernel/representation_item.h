@@ -1,0 +1,118 @@
+#pragma once
+// Representation items: the model entities that the library measures. An item has an optional
+// transformation holder; without one it stands at the identity. Kinds: every item answers
+// kZrKindRepresentationItem; ZrPoint kZrKindPoint, ZrCurve kZrKindCurveItem, ZrPolyBrepModel
+// kZrKindPolyBrepModel, ZrBrepModel kZrKindBrepModel.
+#include "zrkernel/step.h"
+#include "zrkernel/tess_data.h"
+#include "zrkernel/transformation.h"
+#include "zrtolm/arrays.h"
+#include "zrtolm/vector3d.h"
+
+class ZrgCurve;
+class ZrPolyBrepData;
+
+class ZrRepresentationItem : public ZrStep {
+public:
+    int GetType() const override { return kZrKindRepresentationItem; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindRepresentationItem || ZrStep::IsKindOf(kind); }
+
+    // Appends the item's data objects (not referenced) to list.
+    virtual void GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const { (void)list; }
+
+    // The holder, or null for an item at the identity.
+    ZrTransformationHolder* GetTransformationHolder() const { return m_holder; }
+    // The item's transformation: the holder's (which may be null), or a new identity without one.
+    ZrPtr<ZrTransformation3d> GetTransformation() const;
+    // Gives the item source's transformation object (shared; none when source has no holder).
+    void SetTransformation(const ZrRepresentationItem& source);
+    // Gives the item transformation (shared, null allowed: a holder without a transformation).
+    void SetTransformation(ZrTransformation3d* transformation);
+    // Moves the item by transformation, applied after its own: the item gets a new transformation
+    // (its own one, shared with other items, is not changed). Returns 0.
+    virtual int ApplyTransformation(const ZrTransformation3d& transformation);
+
+    // A polygonal model made from poly-brep data (Create) or a stored tessellation (CreateByKind)
+    // for kind kZrKindCreatePolyBrep or kZrKindCreateColouredPolyBrep; the item takes a reference
+    // to the data and comes with reference count 0. 0; -1 (item null) for null data or another kind.
+    static int Create(ZrPolyBrepData* data, int kind, ZrRepresentationItem*& item);
+    static int CreateByKind(ZrAnyTessData* source, int kind, ZrRepresentationItem*& item);
+
+protected:
+    ZrRepresentationItem() = default;
+    ZrRepresentationItem(const ZrRepresentationItem& other) : ZrStep(other), m_holder(other.m_holder) {}
+
+private:
+    ZrPtr<ZrTransformationHolder> m_holder;
+};
+
+class ZrPoint : public ZrRepresentationItem {
+public:
+    // Takes ownership of point (allocated with new; null allowed).
+    explicit ZrPoint(ZrgVector3d* point) : m_point(point) {}
+    ZrPoint(const ZrPoint&) = delete;
+    ZrPoint& operator=(const ZrPoint&) = delete;
+    ~ZrPoint() override { delete m_point; }
+
+    int GetType() const override { return kZrKindPoint; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindPoint || ZrRepresentationItem::IsKindOf(kind); }
+    // The coordinates in the item's own frame, or null.
+    const ZrgVector3d* GetPoint() const { return m_point; }
+
+private:
+    ZrgVector3d* m_point;
+};
+
+// A curve item over a geometric curve, held by counted reference. The template constructor is
+// instantiated where ZrgCurve is complete, so that this header needs only its declaration.
+class ZrCurve : public ZrRepresentationItem {
+public:
+    template <class Curve>
+    ZrCurve(Curve* curve, int flags) : m_curveObject(curve), m_curve(curve), m_flags(flags)
+    {
+    }
+
+    int GetType() const override { return kZrKindCurveItem; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindCurveItem || ZrRepresentationItem::IsKindOf(kind); }
+    void GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const override;
+    ZrgCurve* GetCurve() const { return m_curve; }
+    int GetFlags() const { return m_flags; }
+
+private:
+    ZrPtr<ZrgCountedObject> m_curveObject;
+    ZrgCurve* m_curve;
+    int m_flags;
+};
+
+// A polygonal B-rep model: poly-brep data or a stored surface tessellation.
+class ZrPolyBrepModel : public ZrRepresentationItem {
+public:
+    explicit ZrPolyBrepModel(ZrAnyTessData* tessellation) : m_tessellation(tessellation) {}
+
+    int GetType() const override { return kZrKindPolyBrepModel; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindPolyBrepModel || ZrRepresentationItem::IsKindOf(kind); }
+    void GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const override;
+    ZrAnyTessData* GetTessellation() const { return m_tessellation; }
+
+    // True when the triangles close up: with vertices identified by their exact coordinates, every
+    // edge is used once in each direction (triangles with two coincident corners are left out). False for no triangles, an invalid index or a coordinate that is not finite.
+    virtual bool IsSolid() const;
+
+private:
+    ZrPtr<ZrAnyTessData> m_tessellation;
+};
+
+// A B-rep model over exact data objects, listed in its data list.
+class ZrBrepModel : public ZrRepresentationItem {
+public:
+    int GetType() const override { return kZrKindBrepModel; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindBrepModel || ZrRepresentationItem::IsKindOf(kind); }
+    void GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const override;
+    // Appends an exact data object (one reference taken).
+    void AddData(ZrMemoryManageableObject* data) { m_data.Add(ZrPtr<ZrMemoryManageableObject>(data)); }
+    // True when the model is a closed solid; false until the exact data can tell.
+    virtual bool IsSolid() const { return false; }
+
+private:
+    ZrSArray<ZrPtr<ZrMemoryManageableObject>> m_data;
+};

@@ -1,0 +1,187 @@
+#pragma once
+// Stored tessellations: float coordinates held by the tessellation itself.
+// - ZrStoredSTessData: a surface tessellation: points, normals, the index array (four ints per
+//   triangle: its normal offset or -1, then its three point offsets) and one record per face.
+// - ZrStoredSRawTessData: a surface tessellation that copies itself (Duplicate); without face
+//   records it answers as one face, its own embedded record.
+// - ZrSCalcTessData: a calculated surface tessellation (one record per face, copies itself);
+//   ZrCalcArrayOfSolidFaceTessData also keeps the ZrGraphicParameters it was computed with.
+// - ZrStoredWTessData / ZrStoredWRawTessData: wire tessellations (polylines, three floats a point).
+// - ZrStoredW2DTessData: wire tessellation in the plane (two floats a point).
+// Building: BeginFace opens a face; the Add members append triangles to the open face, whose ints
+// stay consecutive in the index array. Offsets are coordinate offsets (3 x point number).
+#include <cstdint>
+
+#include "zrkernel/graphic_parameters.h"
+#include "zrkernel/graphics.h"
+#include "zrkernel/solid_face_tess_data.h"
+#include "zrkernel/tess_data.h"
+#include "zrtolm/arrays.h"
+
+class ZrStoredTessData : public ZrAnyTessData {
+public:
+    int GetType() const override { return kZrKindStoredTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindStoredTessData || ZrAnyTessData::IsKindOf(kind); }
+
+    const float* GetPointCoordinates() const override { return m_coordinates.GetData(); }
+    float* GetPointCoordinates() override { return m_coordinates.GetData(); }
+    unsigned GetPointCoordinateCount() const override { return m_coordinates.GetSize(); }
+    // Appends a point; returns its coordinate offset.
+    int AddPoint(float x, float y, float z);
+    ZrTArray<float>& GetCoordinateArray() { return m_coordinates; }
+
+    std::uint16_t GetFlags() const { return m_flags; }
+    void SetFlags(std::uint16_t flags) { m_flags = flags; }
+
+protected:
+    ZrStoredTessData() = default;
+    ZrStoredTessData(const ZrStoredTessData& other);
+
+    std::uint32_t m_words[4] = {0, 0, 0, 0};
+    std::uint8_t m_byte = 0;
+    std::uint32_t m_word = 0;
+    ZrTArray<float> m_coordinates;
+    std::uint16_t m_flags = 0;
+};
+
+class ZrStoredSTessData : public ZrStoredTessData {
+public:
+    ZrStoredSTessData() { m_flags = 32; }
+    ZrStoredSTessData(const ZrStoredSTessData& other);
+
+    int GetType() const override { return kZrKindStoredSTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindStoredSTessData || ZrStoredTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return new ZrStoredSTessData(*this); }
+
+    int GetNbFaces() const override;
+    ZrAnySolidFaceTessData* GetFaceTessData(int* count) override;
+    using ZrAnyTessData::GetFaceTessData;
+    const float* GetNormalCoordinates() const override { return m_normals.GetData(); }
+    unsigned GetNbNormalCoordinates() const override { return m_normals.GetSize(); }
+    const ZrTessPointPool* GetPointPool() const override;
+    unsigned GetNbTriangles() const override;
+
+    // Appends a normal; returns its coordinate offset.
+    int AddNormal(float x, float y, float z);
+    // Opens a new face; returns its face number.
+    int BeginFace();
+    // Append triangles to the open face, each with normalOffset (-1: none). A fan of count
+    // vertices gives (v0, vk+1, vk+2); a strip gives (vk, vk+1, vk+2) for even k and
+    // (vk+1, vk, vk+2) for odd k, so that it keeps one orientation. 0; -1 (nothing added) when no
+    // face is open, offsets is null or count is below 3.
+    int AddTriangle(int a, int b, int c, int normalOffset = -1)
+    {
+        const int p[3] = {a, b, c};
+        return AddTriangles(p, 3, false, normalOffset);
+    }
+    int AddFan(const int* offsets, unsigned count, int normalOffset = -1) { return AddTriangles(offsets, count, false, normalOffset); }
+    int AddStrip(const int* offsets, unsigned count, int normalOffset = -1) { return AddTriangles(offsets, count, true, normalOffset); }
+    // Takes face out: its record and its ints of the index array; later faces move down by one.
+    // The point and normal coordinates are unchanged. 0; -1 for a face out of range.
+    int RemoveFace(int face);
+
+    ZrSArray<ZrAnySolidFaceTessData>& GetFaceRecords() { return m_faces; }
+    ZrGraphics& GetGraphics() { return m_graphics; }
+
+protected:
+    // The face that Add members extend, or null.
+    virtual ZrAnySolidFaceTessData* OpenFace();
+    int AddTriangles(const int* offsets, unsigned count, bool strip, int normalOffset);
+
+    ZrTArray<float> m_normals;
+    ZrTArray<int> m_indices;
+    ZrSArray<ZrAnySolidFaceTessData> m_faces;
+    ZrGraphics m_graphics;
+    std::uint16_t m_value16 = 0;
+    float m_float = -1.0f;
+
+private:
+    mutable ZrTessPointPool m_handle;
+};
+
+class ZrStoredSRawTessData : public ZrStoredSTessData {
+public:
+    ZrStoredSRawTessData() { m_flags = 1040; }
+    ZrStoredSRawTessData(const ZrStoredSRawTessData& other) : ZrStoredSTessData(other), m_rawFace(other.m_rawFace) {}
+
+    int GetType() const override { return kZrKindStoredSRawTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindStoredSRawTessData || ZrStoredSTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return Duplicate(); }
+    // A new independent copy (reference count 0).
+    ZrStoredSRawTessData* Duplicate() const { return new ZrStoredSRawTessData(*this); }
+
+    int GetNbFaces() const override;
+    ZrAnySolidFaceTessData* GetFaceTessData(int* count) override;
+    using ZrAnyTessData::GetFaceTessData;
+    unsigned GetNbTriangles() const override;
+
+protected:
+    ZrAnySolidFaceTessData* OpenFace() override;
+
+private:
+    ZrAnySolidFaceTessData m_rawFace;
+    ZrTArray<int> m_rawArray;
+};
+
+class ZrSCalcTessData : public ZrStoredSTessData {
+public:
+    int GetType() const override { return kZrKindSCalcTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindSCalcTessData || ZrStoredSTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return new ZrSCalcTessData(*this); }
+};
+
+class ZrCalcArrayOfSolidFaceTessData : public ZrSCalcTessData {
+public:
+    int GetType() const override { return kZrKindCalcArrayOfSolidFaceTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindCalcArrayOfSolidFaceTessData || ZrSCalcTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return new ZrCalcArrayOfSolidFaceTessData(*this); }
+    ZrGraphicParameters& GetGraphicParameters() { return m_parameters; }
+
+private:
+    ZrGraphicParameters m_parameters;
+};
+
+class ZrStoredWTessData : public ZrStoredTessData {
+public:
+    ZrStoredWTessData() = default;
+    ZrStoredWTessData(const ZrStoredWTessData& other) : ZrStoredTessData(other), m_wireEnds(other.m_wireEnds) {}
+
+    int GetType() const override { return kZrKindStoredWTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindStoredWTessData || ZrStoredTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return new ZrStoredWTessData(*this); }
+
+    // Appends a polyline of pointCount points (three floats each); returns its wire number.
+    int AddWire(const float* coordinates, unsigned pointCount);
+    int GetNbWires() const { return static_cast<int>(m_wireEnds.GetSize()); }
+    // The points of wire (null and 0 when out of range).
+    const float* GetWire(int wire, unsigned& pointCount) const;
+
+private:
+    ZrTArray<int> m_wireEnds;  // coordinate offset one past each wire's last point
+};
+
+class ZrStoredWRawTessData : public ZrStoredWTessData {
+public:
+    int GetType() const override { return kZrKindStoredWRawTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindStoredWRawTessData || ZrStoredWTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return new ZrStoredWRawTessData(*this); }
+};
+
+// Planar wires: two floats a point; the 3D coordinate accessors give none. Boxes lie at z = 0.
+class ZrStoredW2DTessData : public ZrStoredTessData {
+public:
+    int GetType() const override { return kZrKindStoredW2DTessData; }
+    bool IsKindOf(int kind) const override { return kind == kZrKindStoredW2DTessData || ZrStoredTessData::IsKindOf(kind); }
+    ZrAnyTessData* Clone() const override { return new ZrStoredW2DTessData(*this); }
+
+    const float* GetPointCoordinates() const override { return nullptr; }
+    float* GetPointCoordinates() override { return nullptr; }
+    unsigned GetPointCoordinateCount() const override { return 0; }
+    int AddWire(const float* coordinates2d, unsigned pointCount);
+    int GetNbWires() const { return static_cast<int>(m_wireEnds.GetSize()); }
+    const float* GetWire(int wire, unsigned& pointCount) const;
+    int ComputeBox(ZrgBoundingBox& box, const ZrMatrix* matrix) const override;
+
+private:
+    ZrTArray<int> m_wireEnds;
+};

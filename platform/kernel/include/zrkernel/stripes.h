@@ -1,0 +1,47 @@
+#pragma once
+// ZrStripe: a kernel stripe (coordinate offsets, then (u, v) float pairs, two more arrays, a byte 3
+// and an int -1); ZrArrayOfStripes: counted stripes, shared by copies; ZrRgbColor: red, green,
+// blue on the scale 0 to 1.
+#include <cstdint>
+
+#include "zrkernel/memory_manageable_object.h"
+#include "zrtolm/arrays.h"
+
+class ZrStripe : public ZrMemoryManageableObject {
+public:
+    ZrTArray<int> offsets;
+    ZrTArray<float> uvs;
+    ZrTArray<int> third;
+    ZrTArray<int> fourth;
+    std::uint8_t byte = 3;
+    int value = -1;
+};
+
+class ZrArrayOfStripes : public ZrMemoryManageableObject {
+public:
+    ZrArrayOfStripes() = default;
+    ZrArrayOfStripes(const ZrArrayOfStripes& other) : ZrMemoryManageableObject(), stripes(other.stripes) {}
+    // The stripe array only (one reference more on each stripe); the base part is not assigned.
+    ZrArrayOfStripes& operator=(const ZrArrayOfStripes& other)
+    {
+        if (&other != this) stripes = other.stripes;
+        return *this;
+    }
+    ZrSArray<ZrPtr<ZrStripe>> stripes;
+};
+
+class ZrRgbColor : public ZrMemoryManageableObject {
+public:
+    ZrRgbColor() = default;
+    ZrRgbColor(float r, float g, float b) : red(r), green(g), blue(b) {}
+    ZrRgbColor(const ZrRgbColor& other) : ZrMemoryManageableObject(other), red(other.red), green(other.green), blue(other.blue) {}
+    ZrRgbColor& operator=(const ZrRgbColor& other)
+    {
+        ZrMemoryManageableObject::operator=(other);
+        red = other.red, green = other.green, blue = other.blue;
+        return *this;
+    }
+    float red = 0.0f;
+    float green = 0.0f;
+    float blue = 0.0f;
+};

@@ -1,0 +1,62 @@
+#include "zrkernel/representation_item.h"
+
+#include "zrkernel/poly_brep_data.h"
+
+ZrPtr<ZrTransformation3d> ZrRepresentationItem::GetTransformation() const
+{
+    if (m_holder) return m_holder->GetTransformation3d();
+    return ZrPtr<ZrTransformation3d>(new ZrTransformation3d);
+}
+
+void ZrRepresentationItem::SetTransformation(const ZrRepresentationItem& source)
+{
+    if (!source.m_holder) {
+        m_holder = nullptr;
+        return;
+    }
+    m_holder = new ZrTransformationHolder(source.m_holder->GetTransformation3d());
+}
+
+void ZrRepresentationItem::SetTransformation(ZrTransformation3d* transformation) { m_holder = new ZrTransformationHolder(transformation); }
+
+int ZrRepresentationItem::ApplyTransformation(const ZrTransformation3d& transformation)
+{
+    const ZrPtr<ZrTransformation3d> current = GetTransformation();
+    ZrPtr<ZrTransformation3d> moved = current ? current->Compose(transformation) : new ZrTransformation3d(transformation);
+    m_holder = new ZrTransformationHolder(moved);
+    return 0;
+}
+
+namespace {
+
+bool IsPolyBrepKind(int kind) { return kind == kZrKindCreatePolyBrep || kind == kZrKindCreateColouredPolyBrep; }
+
+}  // namespace
+
+int ZrRepresentationItem::Create(ZrPolyBrepData* data, int kind, ZrRepresentationItem*& item)
+{
+    item = nullptr;
+    if (!data || !IsPolyBrepKind(kind)) return -1;
+    item = new ZrPolyBrepModel(data);
+    return 0;
+}
+
+int ZrRepresentationItem::CreateByKind(ZrAnyTessData* source, int kind, ZrRepresentationItem*& item)
+{
+    item = nullptr;
+    if (!source || !IsPolyBrepKind(kind)) return -1;
+    item = new ZrPolyBrepModel(source);
+    return 0;
+}
+
+void ZrCurve::GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const { (void)list; }
+
+void ZrPolyBrepModel::GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const
+{
+    if (m_tessellation) list.Add(m_tessellation.Get());
+}
+
+void ZrBrepModel::GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const
+{
+    for (const ZrPtr<ZrMemoryManageableObject>& data : m_data) list.Add(data.Get());
+}

@@ -1,0 +1,181 @@
+#include "zrkernel/stored_tess_data.h"
+
+#include "tess_vertex.h"
+
+ZrStoredTessData::ZrStoredTessData(const ZrStoredTessData& other)
+    : ZrAnyTessData(), m_byte(other.m_byte), m_word(other.m_word), m_coordinates(other.m_coordinates), m_flags(other.m_flags)
+{
+    for (int i = 0; i < 4; ++i) m_words[i] = other.m_words[i];
+}
+
+int ZrStoredTessData::AddPoint(float x, float y, float z)
+{
+    const int offset = static_cast<int>(m_coordinates.GetSize());
+    m_coordinates.Add(x);
+    m_coordinates.Add(y);
+    m_coordinates.Add(z);
+    return offset;
+}
+
+ZrStoredSTessData::ZrStoredSTessData(const ZrStoredSTessData& other)
+    : ZrStoredTessData(other),
+      m_normals(other.m_normals),
+      m_indices(other.m_indices),
+      m_faces(other.m_faces),
+      m_graphics(other.m_graphics),
+      m_value16(other.m_value16),
+      m_float(other.m_float)
+{
+}
+
+int ZrStoredSTessData::GetNbFaces() const { return static_cast<int>(m_faces.GetSize()); }
+
+ZrAnySolidFaceTessData* ZrStoredSTessData::GetFaceTessData(int* count)
+{
+    if (count) *count = static_cast<int>(m_faces.GetSize());
+    return m_faces.GetSize() ? m_faces.GetData() : nullptr;
+}
+
+const ZrTessPointPool* ZrStoredSTessData::GetPointPool() const
+{
+    m_handle.indices = m_indices.GetData();
+    m_handle.indexCount = m_indices.GetSize();
+    m_handle.normals = m_normals.GetData();
+    m_handle.normalCoordinateCount = m_normals.GetSize();
+    m_handle.coordinateCount = m_coordinates.GetSize();
+    return &m_handle;
+}
+
+unsigned ZrStoredSTessData::GetNbTriangles() const
+{
+    unsigned total = 0;
+    for (const ZrAnySolidFaceTessData& face : m_faces) total += static_cast<unsigned>(face.GetNbTriangles());
+    return total;
+}
+
+int ZrStoredSTessData::AddNormal(float x, float y, float z)
+{
+    const int offset = static_cast<int>(m_normals.GetSize());
+    m_normals.Add(x);
+    m_normals.Add(y);
+    m_normals.Add(z);
+    return offset;
+}
+
+int ZrStoredSTessData::BeginFace()
+{
+    ZrAnySolidFaceTessData face;
+    face.SetFirstIndex(m_indices.GetSize());
+    return static_cast<int>(m_faces.Add(face));
+}
+
+ZrAnySolidFaceTessData* ZrStoredSTessData::OpenFace() { return m_faces.GetSize() ? &m_faces[static_cast<int>(m_faces.GetSize() - 1)] : nullptr; }
+
+int ZrStoredSTessData::AddTriangles(const int* offsets, unsigned count, bool strip, int normalOffset)
+{
+    ZrAnySolidFaceTessData* face = OpenFace();
+    if (!face || !offsets || count < 3) return -1;
+    // The ints of a face stay consecutive: only the face that ends the index array grows.
+    if (face->GetFirstIndex() + face->GetEntryCount() != m_indices.GetSize()) return -1;
+    for (unsigned k = 0; k + 2 < count; ++k) {
+        int a = offsets[0], b = offsets[k + 1];  // fan
+        if (strip) {
+            a = offsets[k % 2 == 0 ? k : k + 1];
+            b = offsets[k % 2 == 0 ? k + 1 : k];
+        }
+        m_indices.Add(normalOffset);
+        m_indices.Add(a);
+        m_indices.Add(b);
+        m_indices.Add(offsets[k + 2]);
+    }
+    face->GetTriangleCounts().Add(static_cast<int>(count - 2));
+    return 0;
+}
+
+int ZrStoredSTessData::RemoveFace(int face)
+{
+    if (face < 0 || face >= static_cast<int>(m_faces.GetSize())) return -1;
+    const ZrAnySolidFaceTessData& removed = m_faces[face];
+    const unsigned first = removed.GetFirstIndex();
+    const unsigned span = removed.GetEntryCount();
+    const unsigned total = m_indices.GetSize();
+    if (first > total || span > total - first) return -1;
+    int* indices = m_indices.GetData();
+    for (unsigned i = first + span; i < total; ++i) indices[i - span] = indices[i];
+    m_indices.SetSize(total - span);
+    for (unsigned f = static_cast<unsigned>(face) + 1; f < m_faces.GetSize(); ++f) {
+        ZrAnySolidFaceTessData& later = m_faces[static_cast<int>(f)];
+        if (later.GetFirstIndex() >= first + span) later.SetFirstIndex(later.GetFirstIndex() - span);
+        ZrAnySolidFaceTessData& target = m_faces[static_cast<int>(f) - 1];
+        target = later;
+        target.GetSecondArray() = later.GetSecondArray();  // the record moves whole
+    }
+    m_faces.SetSize(m_faces.GetSize() - 1);
+    return 0;
+}
+
+int ZrStoredSRawTessData::GetNbFaces() const { return m_faces.GetSize() ? static_cast<int>(m_faces.GetSize()) : (m_rawFace.GetNbTriangles() ? 1 : 0); }
+
+ZrAnySolidFaceTessData* ZrStoredSRawTessData::GetFaceTessData(int* count)
+{
+    if (m_faces.GetSize() || m_rawFace.GetNbTriangles() == 0) return ZrStoredSTessData::GetFaceTessData(count);
+    if (count) *count = 1;
+    return &m_rawFace;
+}
+
+unsigned ZrStoredSRawTessData::GetNbTriangles() const
+{
+    return m_faces.GetSize() ? ZrStoredSTessData::GetNbTriangles() : static_cast<unsigned>(m_rawFace.GetNbTriangles());
+}
+
+// Without a begun face the triangles go to the embedded record.
+ZrAnySolidFaceTessData* ZrStoredSRawTessData::OpenFace()
+{
+    if (m_faces.GetSize()) return ZrStoredSTessData::OpenFace();
+    return &m_rawFace;
+}
+
+int ZrStoredWTessData::AddWire(const float* coordinates, unsigned pointCount)
+{
+    for (unsigned i = 0; coordinates && i < 3 * pointCount; ++i) m_coordinates.Add(coordinates[i]);
+    return static_cast<int>(m_wireEnds.Add(static_cast<int>(m_coordinates.GetSize())));
+}
+
+const float* ZrStoredWTessData::GetWire(int wire, unsigned& pointCount) const
+{
+    pointCount = 0;
+    if (wire < 0 || wire >= GetNbWires()) return nullptr;
+    const int start = wire ? m_wireEnds[wire - 1] : 0;
+    pointCount = static_cast<unsigned>(m_wireEnds[wire] - start) / 3;
+    return m_coordinates.GetData() + start;
+}
+
+int ZrStoredW2DTessData::AddWire(const float* coordinates2d, unsigned pointCount)
+{
+    for (unsigned i = 0; coordinates2d && i < 2 * pointCount; ++i) m_coordinates.Add(coordinates2d[i]);
+    return static_cast<int>(m_wireEnds.Add(static_cast<int>(m_coordinates.GetSize())));
+}
+
+const float* ZrStoredW2DTessData::GetWire(int wire, unsigned& pointCount) const
+{
+    pointCount = 0;
+    if (wire < 0 || wire >= GetNbWires()) return nullptr;
+    const int start = wire ? m_wireEnds[wire - 1] : 0;
+    pointCount = static_cast<unsigned>(m_wireEnds[wire] - start) / 2;
+    return m_coordinates.GetData() + start;
+}
+
+int ZrStoredW2DTessData::ComputeBox(ZrgBoundingBox& box, const ZrMatrix* matrix) const
+{
+    box.SetEmpty();
+    int status = 0;
+    for (unsigned i = 0; i + 2 <= m_coordinates.GetSize(); i += 2) {
+        const float p[3] = {m_coordinates[static_cast<int>(i)], m_coordinates[static_cast<int>(i + 1)], 0.0f};
+        const ZrgVector3d q = PlaceVertex(p, matrix);
+        if (IsFinitePoint(q))
+            box.AddPoint(q);
+        else
+            status = -1;
+    }
+    return status;
+}

@@ -1,0 +1,40 @@
+#include "zrkernel/tess_data.h"
+
+#include "tess_vertex.h"
+#include "zrkernel/solid_face_tess_data.h"
+
+ZrAnySolidFaceTessData* ZrAnyTessData::GetFace(int face)
+{
+    int count = 0;
+    ZrAnySolidFaceTessData* faces = GetFaceTessData(&count);
+    if (!faces || face < 0 || face >= count) return nullptr;
+    return faces + face;
+}
+
+int ZrAnyTessData::ComputeBox(ZrgBoundingBox& box, const ZrMatrix* matrix) const
+{
+    box.SetEmpty();
+    const float* coordinates = GetPointCoordinates();
+    const unsigned count = GetPointCoordinateCount();
+    int status = 0;
+    for (unsigned i = 0; coordinates && i + 3 <= count; i += 3) {
+        const ZrgVector3d p = PlaceVertex(coordinates + i, matrix);
+        if (IsFinitePoint(p))
+            box.AddPoint(p);
+        else
+            status = -1;
+    }
+    return status;
+}
+
+const float* ZrTessData::GetNormalCoordinates() const
+{
+    const auto* pool = DynamicCast<const ZrNormalizedPoolOfPoints>(m_pool.Get(), kZrKindNormalizedPoolOfPoints);
+    return pool ? pool->GetNormals() : nullptr;
+}
+
+unsigned ZrTessData::GetNbNormalCoordinates() const
+{
+    const auto* pool = DynamicCast<const ZrNormalizedPoolOfPoints>(m_pool.Get(), kZrKindNormalizedPoolOfPoints);
+    return pool ? pool->GetNormalCoordinateCount() : 0;
+}
