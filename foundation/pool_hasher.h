@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "zrtolm/arrays.h"
+#include "zrtolm/counted_ptr.h"
+
+class ZrPoolOfPoints;
+class ZrStoredTessData;
 
 class ZrPoolHasher {
 public:
@@ -34,6 +38,9 @@ public:
     // float so that the cell is the one AddPoint gives the same point; -1 when the cell holds no
     // point, the point has no cell or the hasher is not valid.
     int Find(double x, double y, double z) const;
+
+    // The point pool the welder is bound to, with one reference added; none in the base.
+    virtual ZrPtr<ZrPoolOfPoints> GetPool() const;
 
     bool IsValid() const { return m_valid != 0; }
     // Buckets of the cell table: 5003 below 5003 points at construction, 17003 below 17003, else
@@ -72,4 +79,23 @@ private:
     bool m_hasGrid;              // the inverse tolerance is a finite number
     std::vector<int> m_buckets;  // head node of each bucket, kNoNode when empty
     std::vector<CellNode> m_cells;
+};
+
+// A welder over the coordinates of a point pool, holding a counted reference to the pool; points it
+// adds extend that pool. A null pool throws ZrStrongAssertFailed.
+class ZrPoolHasherPoolofPoint : public ZrPoolHasher {
+public:
+    ZrPoolHasherPoolofPoint(ZrPtr<ZrPoolOfPoints>& pool, float tolerance, ZrTArray<int>* mapping);
+    ~ZrPoolHasherPoolofPoint() override;
+    ZrPtr<ZrPoolOfPoints> GetPool() const override;
+
+private:
+    ZrPtr<ZrPoolOfPoints> m_pool;  // released before the base's table
+};
+
+// A welder over the point coordinates of a stored tessellation (not owned; it must outlive the
+// welder). A null tessellation gives a welder that is not valid.
+class ZrPoolHasherStoredTessData : public ZrPoolHasher {
+public:
+    ZrPoolHasherStoredTessData(ZrStoredTessData* tessellation, float tolerance, ZrTArray<int>* mapping);
 };
