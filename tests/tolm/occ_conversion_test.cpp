@@ -54,7 +54,8 @@ TEST_P(CurveRoundTrip, KeepsPointsKindAndData)
     EXPECT_NEAR(turns, std::round(turns), 1e-12);
     EXPECT_NEAR(back->GetInterval().Length(), i.Length(), 1e-12);
     if (curve->GetPlacement() && curve->GetType() != kZrgKindEllipse) ExpectSameRecord(curve->GetPlacement(), back->GetPlacement());
-    if (const ZrgCircle* a = DynamicCast<const ZrgCircle>(curve.Get(), kZrgKindCircle)) {
+    // A tall ellipse comes back turned, with its radii exchanged.
+    if (const ZrgCircle* a = DynamicCast<const ZrgCircle>(curve.Get(), kZrgKindCircle); a && c.backShift == 0.0) {
         EXPECT_NEAR(a->GetRadius(), static_cast<const ZrgCircle*>(back.Get())->GetRadius(), 1e-12);
     }
     if (const ZrgBSplineCurve* a = DynamicCast<const ZrgBSplineCurve>(curve.Get(), kZrgKindBSplineCurve)) {

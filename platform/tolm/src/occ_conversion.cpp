@@ -86,10 +86,7 @@ Handle(Geom_Curve) PlaceCurve(const Handle(Geom_Curve)& local, const ZrgPlacemen
     if (IsUnitScale(r.scale) || (anglesOnly && IsUniformScale(r.scale))) return Moved<Geom_Curve>(local, r);
     if (!ZrgIsFinite(t0) || !ZrgIsFinite(t1)) return nullptr;
     Handle(Geom_BSplineCurve) bs = GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(local, t0, t1));
-    TColStd_Array1OfReal knots(1, bs->NbKnots());
-    bs->Knots(knots);
-    BSplCLib::Reparametrize(t0, t1, knots);
-    bs->SetKnots(knots);
+    ZrgReparametrize(bs, t0, t1);
     for (int i = 1; i <= bs->NbPoles(); ++i) bs->SetPole(i, ZrgToOccPoint(r.MapPoint(ZrgFromOcc(bs->Pole(i)))));
     return bs;
 }
@@ -176,10 +173,7 @@ Handle(Geom_Curve) CompositeCurve(const ZrgCompositeCurve& composite)
         if (c.IsNull()) return nullptr;
         Handle(Geom_BSplineCurve) bs = BSplineOver(c, range.start, range.end);
         if (!composite.GetSenses()[static_cast<int>(i)]) bs->Reverse();
-        TColStd_Array1OfReal knots(1, bs->NbKnots());
-        bs->Knots(knots);
-        BSplCLib::Reparametrize(offset, offset + range.Length(), knots);
-        bs->SetKnots(knots);
+        ZrgReparametrize(bs, offset, offset + range.Length());
         offset += range.Length();
         degree = std::max(degree, bs->Degree());
         rational = rational || bs->IsRational();
@@ -529,6 +523,17 @@ ZrgSurface* SurfaceFromOcc(const Handle(Geom_Surface)& s)
 
 }  // namespace
 
+void ZrgReparametrize(const Handle(Geom_BSplineCurve)& curve, double start, double end)
+{
+    TColStd_Array1OfReal knots(1, curve->NbKnots());
+    curve->Knots(knots);
+    BSplCLib::Reparametrize(start, end, knots);
+    // The ends exactly: an end one unit in the last place off would leave the curve's own interval.
+    knots.SetValue(knots.Lower(), start);
+    knots.SetValue(knots.Upper(), end);
+    curve->SetKnots(knots);
+}
+
 bool ZrgToOccFrame(const ZrgAxis2Placement& placement, gp_Ax2& out)
 {
     if (!ZrgIsValidFrame(placement) || Dot(Cross(placement.Axis1(), placement.Axis3()), placement.Axis2()) <= 0.0) return false;
@@ -569,6 +574,15 @@ ZrgCurve* ZrgCurveFromOcc(const Handle(Geom_Curve)& curve)
     if (curve.IsNull()) return nullptr;
     try {
         return CurveFromOcc(curve);
+    } catch (const Standard_Failure&) {
+        return nullptr;
+    }
+}
+
+Handle(Geom_Curve) ZrgCurveToOccUntrimmed(const ZrgCurve& curve)
+{
+    try {
+        return curve.GetInterval().IsEmpty() ? nullptr : WholeCurve(curve);
     } catch (const Standard_Failure&) {
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // OpenCASCADE geometry. Placed objects convert with their record applied (world geometry); the
 // parametrisation is kept, so a parameter means the same point on both sides. Conversions never
 // throw: a Standard_Failure inside becomes a null handle or a null pointer.
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <gp_Ax2.hxx>
@@ -28,6 +29,9 @@ ZrgAxis2Placement ZrgFromOccFrame(const gp_Ax2& frame);
 // intersection curves and blend boundaries exactly (degree 1), composite curves exactly where every
 // segment has a B-spline form, helices by interpolation within 1e-7 of the curve.
 Handle(Geom_Curve) ZrgCurveToOcc(const ZrgCurve& curve);
+// The same without trimming: the whole curve as OpenCASCADE defines it (an unbounded line stays
+// unbounded), for evaluation and searches at any parameter of the curve's interval.
+Handle(Geom_Curve) ZrgCurveToOccUntrimmed(const ZrgCurve& curve);
 // A new kernel curve (count 0, owned by the caller) for an OpenCASCADE curve: lines, conics,
 // B-spline and Bezier curves by kind, a trimmed curve as its basis with the trimmed range, an offset
 // or other curve as a B-spline approximation within 1e-7. Null when it cannot be converted.
@@ -43,3 +47,6 @@ ZrgSurface* ZrgSurfaceFromOcc(const Handle(Geom_Surface)& surface);
 // OpenCASCADE parameter = kernel parameter + this offset: -pi/2 for an ellipse whose radius X is the
 // smaller (OpenCASCADE measures its angle from the major axis), else 0.
 double ZrgOccParameterOffset(const ZrgCurve& curve);
+
+// Moves the knots of curve affinely onto [start, end], the two end knots exactly.
+void ZrgReparametrize(const Handle(Geom_BSplineCurve)& curve, double start, double end);
