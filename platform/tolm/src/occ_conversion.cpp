@@ -414,7 +414,18 @@ Handle(Geom_Surface) WholeSurface(const ZrgSurface& surface)
             const ZrgRuledSurface& s = static_cast<const ZrgRuledSurface&>(surface);
             Handle(Geom_Curve) c1 = ZrgCurveToOcc(*s.GetFirstCurve()), c2 = ZrgCurveToOcc(*s.GetSecondCurve());
             if (c1.IsNull() || c2.IsNull()) return nullptr;
-            return PlaceSurface(GeomFill::Surface(c1, c2), *r, false, ZrgDomain(0.0, 0.0, 1.0, 1.0));
+            // OpenCASCADE's ruled B-spline runs over the curves' own range in u: moved onto [0, 1] like the kernel's.
+            Handle(Geom_BSplineSurface) ruled = Handle(Geom_BSplineSurface)::DownCast(GeomFill::Surface(c1, c2));
+            if (ruled.IsNull()) return nullptr;
+            for (const bool u : {true, false}) {
+                TColStd_Array1OfReal knots(1, u ? ruled->NbUKnots() : ruled->NbVKnots());
+                u ? ruled->UKnots(knots) : ruled->VKnots(knots);
+                BSplCLib::Reparametrize(0.0, 1.0, knots);
+                knots.SetValue(knots.Lower(), 0.0);
+                knots.SetValue(knots.Upper(), 1.0);
+                u ? ruled->SetUKnots(knots) : ruled->SetVKnots(knots);
+            }
+            return PlaceSurface(ruled, *r, false, ZrgDomain(0.0, 0.0, 1.0, 1.0));
         }
         case kZrgKindCylindricalSurface:
         case kZrgKindTransfoSurface: {

@@ -2,7 +2,9 @@
 // projections and approximation. Every OpenCASCADE failure becomes -1.
 #include <BndLib_AddSurface.hxx>
 #include <Bnd_Box.hxx>
+#include <Extrema_ExtPC.hxx>
 #include <Extrema_GenLocateExtPS.hxx>
+#include <Adaptor3d_IsoCurve.hxx>
 #include <Extrema_POnSurf.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -30,6 +32,38 @@ ZrgSurfaceProjection Hit(const ZrgSurface& s, const ZrgVector3d& point, double u
     s.Evaluate(u, v, 0.0, h.point);
     h.distance = ZrgLength(h.point - point);
     return h;
+}
+
+// The point of the domain's four boundary lines nearest to point.
+bool NearestOnBoundary(const ZrgSurface& surface, const Handle(Geom_Surface)& s, const ZrgVector3d& point, double tol, ZrgSurfaceProjection& out)
+{
+    const ZrgDomain d = surface.GetDomain();
+    bool any = false;
+    auto consider = [&](double u, double v) {
+        const ZrgSurfaceProjection h = Hit(surface, point, u, v);
+        if (!any || h.distance < out.distance) out = h;
+        any = true;
+    };
+    for (int side = 0; side < 4; ++side) {
+        const bool alongV = side < 2;  // a u = const line, run in v
+        const double fixed = side == 0 ? d.uMin : side == 1 ? d.uMax : side == 2 ? d.vMin : d.vMax;
+        const double lo = alongV ? d.vMin : d.uMin, hi = alongV ? d.vMax : d.uMax;
+        consider(alongV ? fixed : lo, alongV ? lo : fixed);
+        consider(alongV ? fixed : hi, alongV ? hi : fixed);
+        try {
+            const Adaptor3d_IsoCurve iso(new GeomAdaptor_Surface(s), alongV ? GeomAbs_IsoU : GeomAbs_IsoV, fixed, lo, hi);
+            Extrema_ExtPC extrema(ZrgToOccPoint(point), iso, tol);
+            if (!extrema.IsDone()) continue;
+            for (int k = 1; k <= extrema.NbExt(); ++k) {
+                if (!extrema.IsMin(k)) continue;
+                const double t = std::clamp(extrema.Point(k).Parameter(), lo, hi);
+                consider(alongV ? fixed : t, alongV ? t : fixed);
+            }
+        } catch (const Standard_Failure&) {
+            // A boundary line that degenerates to a point (a sphere's pole) has only its ends, taken above.
+        }
+    }
+    return any;
 }
 
 }  // namespace
@@ -116,6 +150,11 @@ int ZrgSurface::ProjectPoint(const ZrgVector3d& point, const double& tolerance, 
             double u, v;
             projection.Parameters(k, u, v);
             if (m_domain.Contains(u, v, tol)) found.push_back(Hit(*this, point, std::clamp(u, m_domain.uMin, m_domain.uMax), std::clamp(v, m_domain.vMin, m_domain.vMax)));
+        }
+        // On a bounded patch the nearest point may lie on its boundary, where no foot of a perpendicular is.
+        if (m_domain.IsBounded()) {
+            ZrgSurfaceProjection edge;
+            if (NearestOnBoundary(*this, s, point, tol, edge) && (found.empty() || edge.distance < found.front().distance - tol)) found.push_back(edge);
         }
         std::stable_sort(found.begin(), found.end(), [](const ZrgSurfaceProjection& a, const ZrgSurfaceProjection& b) { return a.distance < b.distance; });
         for (const ZrgSurfaceProjection& h : found) hits.Add(h);
