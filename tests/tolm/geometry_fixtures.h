@@ -3,6 +3,7 @@
 // curve and one surface of every kind.
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "zrtolm/curve_bspline.h"
@@ -98,6 +99,7 @@ struct CurveCase {
 };
 
 std::vector<CurveCase> AllCurveCases();
+inline void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 
 struct SurfaceCase {
     std::string name;
@@ -107,5 +109,6 @@ struct SurfaceCase {
 };
 
 std::vector<SurfaceCase> AllSurfaceCases();
+inline void PrintTo(const SurfaceCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace zrg_test

@@ -12,6 +12,7 @@ public:
     // An unbounded line through origin along direction (any non-zero length; the record's X axis is
     // its unit vector, the scale x its length). 0, or -1 with out null for a zero or non-finite input.
     static int Create(const double origin[3], const double direction[3], ZrgLine*& out);
+    static int Create(const double origin[3], const double direction[3], ZrgLine** out) { return out ? Create(origin, direction, *out) : -1; }
     int Clone(ZrgCurve*& out) const override;
     ZrgParameterDescription GetParameterDescription() const override;
     // The world origin and the world derivative d/dt; -1 when the line has no direction.

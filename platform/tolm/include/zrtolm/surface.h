@@ -119,6 +119,8 @@ protected:
     ZrgPlacedSurface() = default;
     explicit ZrgPlacedSurface(const ZrgPlacementRecord& record) : ZrgPlacedObject(record) {}
     // The local point and, when asked, the local first derivatives at (u, v); -1 where there are none.
+    // A surface built on another surface may give two tangent directions instead, oriented like the
+    // derivatives: only their cross product (the normal) is used.
     virtual int EvaluateLocal(double u, double v, ZrgVector3d& point, ZrgVector3d* du, ZrgVector3d* dv) const = 0;
     int EvaluateInside(double u, double v, ZrgVector3d& point, ZrgVector3d* normal) const override;
 };
