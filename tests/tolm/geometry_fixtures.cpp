@@ -59,6 +59,12 @@ std::vector<CurveCase> AllCurveCases()
              return ZrPtr<ZrgCurve>(h);
          }, false, 1e-7},
         {"rational b-spline", [] { return MakeRationalBSpline(); }, true, 1e-12},
+        {"periodic b-spline", [] {
+             ZrgBSplineCurve* c = nullptr;
+             ZrgBSplineCurve::Create(Points({{1, 0, 0}, {0, 1, 0.5}, {-1, 0, 0}, {0, -1, -0.5}}), ZrTArray<double>(), Values<double>({0, 1, 2, 3, 4}),
+                                     Values<int>({1, 1, 1, 1, 1}), 2, true, c);
+             return ZrPtr<ZrgCurve>(c);
+         }, true, 1e-12},
         {"polyline", [] {
              ZrgPolyLine* p = nullptr;
              ZrgPolyLine::Create(Points({{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {3, 2, 1}}), 3, p);

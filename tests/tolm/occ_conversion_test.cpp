@@ -62,10 +62,10 @@ TEST_P(CurveRoundTrip, KeepsPointsKindAndData)
         const ZrgBSplineCurve* b = static_cast<const ZrgBSplineCurve*>(back.Get());
         EXPECT_EQ(a->GetDegree(), b->GetDegree());
         ASSERT_EQ(a->ControlPoints().GetSize(), b->ControlPoints().GetSize());
-        for (unsigned k = 0; k < a->ControlPoints().GetSize(); ++k) {
-            EXPECT_EQ(a->ControlPoints()[k], b->ControlPoints()[k]);
-            EXPECT_EQ(a->Weights()[k], b->Weights()[k]);
-        }
+        for (unsigned k = 0; k < a->ControlPoints().GetSize(); ++k) EXPECT_EQ(a->ControlPoints()[k], b->ControlPoints()[k]);
+        ASSERT_EQ(a->Weights().GetSize(), b->Weights().GetSize());
+        for (unsigned k = 0; k < a->Weights().GetSize(); ++k) EXPECT_EQ(a->Weights()[k], b->Weights()[k]);
+        EXPECT_EQ(a->IsPeriodic(), b->IsPeriodic());
         ASSERT_EQ(a->Knots().GetSize(), b->Knots().GetSize());
         for (unsigned k = 0; k < a->Knots().GetSize(); ++k) EXPECT_EQ(a->Multiplicities()[k], b->Multiplicities()[k]);
     }

@@ -1,6 +1,10 @@
+#include <BSplCLib.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include "geometry_checks.h"
 #include "occ/occ_curves.h"
 #include "zrtolm/curve_bspline.h"
@@ -93,4 +97,31 @@ int ZrgBSplineCurve::Simplify(const ZrgInterval& range, const double& tolerance,
         out = nullptr;
     }
     return out ? 0 : -1;
+}
+
+// De Boor through OpenCASCADE's B-spline library on the stored arrays (no curve object is built);
+// the knot and multiplicity arrays are viewed in place, the points copied once.
+int ZrgBSplineCurve::EvaluateInside(double t, ZrgVector3d& point, ZrgVector3d* derivative) const
+{
+    try {
+        const int n = static_cast<int>(m_controlPoints.GetSize());
+        TColgp_Array1OfPnt poles(1, n);
+        for (int i = 0; i < n; ++i) poles.SetValue(i + 1, ZrgToOccPoint(m_controlPoints[i]));
+        const TColStd_Array1OfReal knots(m_knots[0], 1, static_cast<int>(m_knots.GetSize()));
+        const TColStd_Array1OfInteger mults(m_multiplicities[0], 1, static_cast<int>(m_multiplicities.GetSize()));
+        const TColStd_Array1OfReal* weights = nullptr;
+        TColStd_Array1OfReal weightView;
+        if (IsRational()) {
+            weightView = TColStd_Array1OfReal(m_weights[0], 1, n);
+            weights = &weightView;
+        }
+        gp_Pnt p;
+        gp_Vec d;
+        BSplCLib::D1(t, 0, m_degree, m_periodic, poles, weights, knots, &mults, p, d);
+        point = ZrgFromOcc(p);
+        if (derivative) *derivative = ZrgFromOcc(d);
+        return 0;
+    } catch (const Standard_Failure&) {
+        return -1;
+    }
 }

@@ -33,6 +33,7 @@ public:
 
 protected:
     ZrgBSplineCurve() = default;
+    int EvaluateInside(double t, ZrgVector3d& point, ZrgVector3d* derivative) const override;
     ZrTStructArray<ZrgVector3d> m_controlPoints;
     ZrTArray<double> m_weights;
     ZrTArray<double> m_knots;
