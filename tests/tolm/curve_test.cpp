@@ -184,6 +184,27 @@ TEST(Curve, ApproximateGivesABSplineOverTheSameRange)
     }
 }
 
+TEST(Curve, ApproximationOfTheWholeCurveMeetsTheTolerance)
+{
+    ZrPtr<ZrgCurve> circle = MakeCircle(2.0);
+    ZrgApproximationParameters options;
+    options.wholeCurve = true;
+    options.tolerance = 1e-5;
+    double deviation = -1.0;
+    ZrgCurve* raw = nullptr;
+    ASSERT_EQ(circle->Approximate(ZrgInterval(0.5, 2.0), options, deviation, raw), 0);
+    ZrPtr<ZrgCurve> approximation(raw);
+    EXPECT_GE(deviation, 0.0);
+    EXPECT_LE(deviation, options.tolerance);
+    EXPECT_FALSE(static_cast<ZrgBSplineCurve*>(raw)->IsRational());
+    for (int s = 0; s <= 20; ++s) {
+        ZrgVector3d p;
+        ASSERT_EQ(approximation->EvaluatePoint(0.5 + 1.5 * s / 20, p), 0);
+        EXPECT_NEAR(Distance(p, TiltedFrame().Origin()), 2.0, 1e-5);
+    }
+    EXPECT_NE(circle->Approximate(ZrgInterval(0.5, 9.0), options, deviation, raw), 0) << "a range beyond the interval";
+}
+
 TEST(Curve, BoundingBoxHoldsTheCurve)
 {
     for (const CurveCase& c : AllCurveCases()) {

@@ -137,6 +137,22 @@ TEST(Surface, ApproximateGivesABSplineOnTheSurface)
     }
 }
 
+TEST(Surface, BoundingBoxHoldsTheSurface)
+{
+    for (const SurfaceCase& c : AllSurfaceCases()) {
+        SCOPED_TRACE(c.name);
+        ZrPtr<ZrgSurface> s = c.make();
+        ZrgBoundingBox box;
+        ASSERT_EQ(s->GetBoundingBox(box), 0);
+        for (int a = 0; a <= 20; ++a)
+            for (int b = 0; b <= 20; ++b) {
+                const ZrgVector3d p = At(*s, a / 20.0, b / 20.0);
+                EXPECT_TRUE(p.x >= box.min.x - 1e-9 && p.x <= box.max.x + 1e-9 && p.y >= box.min.y - 1e-9 && p.y <= box.max.y + 1e-9 &&
+                            p.z >= box.min.z - 1e-9 && p.z <= box.max.z + 1e-9);
+            }
+    }
+}
+
 TEST(Surface, DegenerateAndUnboundedInputGivesAStatus)
 {
     ZrgCylinder* cylinder = nullptr;

@@ -2,7 +2,6 @@
 // is built in OpenCASCADE's standard frame and moved by its record: a rigid move when the record has
 // unit scale, a similarity when the scale is uniform and the parameters are angles (circle, ellipse,
 // hyperbola, sphere, torus), else an exact affine map of the B-spline form's poles.
-#include <GCPnts_UniformAbscissa.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <BSplCLib.hxx>
 #include <GeomConvert.hxx>
