@@ -1,3 +1,9 @@
+#include <BSplSLib.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include "geometry_checks.h"
 #include "occ/occ_curves.h"
 #include "zrtolm/surface_bspline.h"
@@ -75,4 +81,33 @@ int ZrgBSplineSurface::GetData(ZrTStructArray<ZrgVector3d>& controlPoints, ZrTAr
     uDegree = m_uDegree;
     vDegree = m_vDegree;
     return 0;
+}
+
+// De Boor in both directions through OpenCASCADE's B-spline library on the stored arrays (no surface
+// object is built): knots and multiplicities are viewed in place, the net copied once.
+int ZrgBSplineSurface::EvaluateInside(double u, double v, ZrgVector3d& point, ZrgVector3d* normal) const
+{
+    try {
+        const int nu = static_cast<int>(m_nU), nv = static_cast<int>(m_nV);
+        TColgp_Array2OfPnt poles(1, nu, 1, nv);
+        TColStd_Array2OfReal weights(1, IsRational() ? nu : 1, 1, IsRational() ? nv : 1);
+        for (int i = 0; i < nu; ++i)
+            for (int j = 0; j < nv; ++j) {
+                poles.SetValue(i + 1, j + 1, ZrgToOccPoint(m_controlPoints[i * nv + j]));
+                if (IsRational()) weights.SetValue(i + 1, j + 1, m_weights[i * nv + j]);
+            }
+        const TColStd_Array1OfReal uKnots(m_uKnots[0], 1, static_cast<int>(m_uKnots.GetSize()));
+        const TColStd_Array1OfReal vKnots(m_vKnots[0], 1, static_cast<int>(m_vKnots.GetSize()));
+        const TColStd_Array1OfInteger uMults(m_uMultiplicities[0], 1, static_cast<int>(m_uMultiplicities.GetSize()));
+        const TColStd_Array1OfInteger vMults(m_vMultiplicities[0], 1, static_cast<int>(m_vMultiplicities.GetSize()));
+        gp_Pnt p;
+        gp_Vec du, dv;
+        BSplSLib::D1(u, v, 0, 0, poles, IsRational() ? &weights : nullptr, uKnots, vKnots, &uMults, &vMults, m_uDegree, m_vDegree, IsRational(),
+                     IsRational(), m_uPeriodic, m_vPeriodic, p, du, dv);
+        point = ZrgFromOcc(p);
+        if (normal) *normal = ZrgFromOcc(du.Crossed(dv));
+        return 0;
+    } catch (const Standard_Failure&) {
+        return -1;
+    }
 }

@@ -24,9 +24,11 @@ public:
     int IsWritable() const { return 1; }
     bool IsUPeriodic() const { return m_uPeriodic; }
     bool IsVPeriodic() const { return m_vPeriodic; }
+    bool IsRational() const { return m_weights.GetSize() != 0; }
 
 protected:
     ZrgBSplineSurface() = default;
+    int EvaluateInside(double u, double v, ZrgVector3d& point, ZrgVector3d* normal) const override;
     ZrTStructArray<ZrgVector3d> m_controlPoints;
     ZrTArray<double> m_weights;
     ZrTArray<double> m_uKnots;
