@@ -82,6 +82,14 @@ TEST(ArrayOfPolyLines, PointsAreCloseBelowThePrecisionAsASquaredDistance)
     EXPECT_EQ(exact.Check(), 0);
     EXPECT_EQ(exact.Join(), 0);
     EXPECT_EQ(exact.PolyLines().GetSize(), 2u);
+    // A negative precision: nothing is close, and the polylines keep every point (the kernel
+    // refuses a negative tolerance) while the count is still answered.
+    const ZrPtr<ZrgPolyLine> bent = Line({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    ZrArrayOfPolyLines negative(List({bent, Line({{2, 0, 0}, {3, 0, 0}})}), -1.0);
+    EXPECT_EQ(negative.Join(), 0);
+    EXPECT_EQ(negative.PolyLines().GetSize(), 2u);
+    EXPECT_EQ(negative.Simplify(), 2);
+    EXPECT_EQ(bent->GetNumberOfPoints(), 3u);
 }
 
 TEST(ArrayOfPolyLines, JoinTakesTheFirstTouchingEndPair)
