@@ -30,3 +30,9 @@ inline constexpr int kZrKindStoredWTessData = 1000219;
 inline constexpr int kZrKindStoredWRawTessData = 1000221;
 inline constexpr int kZrKindTessDataPointer = 1000222;
 inline constexpr int kZrKindStoredW2DTessData = 1000225;
+
+// Product structure.
+inline constexpr int kZrKindModelFile = 1000330;
+inline constexpr int kZrKindOriginatingFile = 1000331;
+inline constexpr int kZrKindPartDefinition = 1000332;
+inline constexpr int kZrKindProductOccurrence = 1000333;
