@@ -37,9 +37,11 @@ ZrgVector3d UnitFromTo(const ZrgVector3d& from, const ZrgVector3d& to)
     return v;
 }
 
-// The vertex off edge k (1: v0v1, 2: v0v2, 3: v1v2) and the edge vector.
+// The vertex off edge k (1: v0v1, 2: v0v2, 3: v1v2).
 const ZrgVector3d& VertexOffEdge(const ZrgVector3d v[3], int edge) { return edge == 1 ? v[2] : edge == 2 ? v[1] : v[0]; }
-ZrgVector3d EdgeVector(const ZrgVector3d v[3], int edge) { return edge == 1 ? v[1] - v[0] : edge == 2 ? v[2] - v[0] : v[2] - v[1]; }
+// Edge k directed along the triangle's boundary (v0 -> v1 -> v2 -> v0), so that normal x edge
+// points into the triangle for every k: edge 2 runs v2 -> v0.
+ZrgVector3d BoundaryEdge(const ZrgVector3d v[3], int edge) { return edge == 1 ? v[1] - v[0] : edge == 2 ? v[0] - v[2] : v[2] - v[1]; }
 
 }  // namespace
 
@@ -72,7 +74,8 @@ bool ClassifyTrianglePairContact(const float* const a[3], const float* const b[3
 
     // Where the middle of the common segment lies decides: inside both triangles it is a crossing;
     // on an edge line of one triangle, that triangle crosses only when it reaches to the
-    // non-positive side of the other's normal.
+    // non-positive side of the other's normal; on edge lines of both, both must (each triangle's
+    // inward direction from its edge is its normal x the boundary-directed edge).
     const ZrgVector3d M = (ZrgVector3d(start) + ZrgVector3d(end)) * 0.5;
     int k1 = 0, k2 = 0;
     const int code1 = PointOnTriangleEdgeLine(A[0].Data(), A[1].Data(), A[2].Data(), M.Data(), kKernelEpsilon, &k1);
@@ -83,7 +86,7 @@ bool ClassifyTrianglePairContact(const float* const a[3], const float* const b[3
     else if (code1 == 2 && code2 == 1)
         crossing = Dot(NB, UnitFromTo(M, VertexOffEdge(A, k1))) <= 0.0;
     else if (code1 == 2 && code2 == 2)
-        crossing = Dot(NB, Cross(NA, EdgeVector(A, k1))) <= 0.0 && Dot(NA, Cross(NB, EdgeVector(B, k2))) <= 0.0;
+        crossing = Dot(NB, Cross(NA, BoundaryEdge(A, k1))) <= 0.0 && Dot(NA, Cross(NB, BoundaryEdge(B, k2))) <= 0.0;
     if (!crossing) *contact = true;
     return crossing;
 }
