@@ -19,9 +19,11 @@ bool LineCrossesBox(const double box[6], const double* P, const double* D)
         double normal[3];
         int axis;  // the axis the face is perpendicular to
     };
+    // Unit axis normals: a flat box (the box of an axis-aligned plane face) keeps the planes of
+    // its flat axis, which normals taken as differences of its bounds would lose.
     const Face faces[6] = {
-        {{x0, y0, z0}, {0, y0 - y1, 0}, 1}, {{x1, y0, z0}, {x1 - x0, 0, 0}, 0}, {{x0, y1, z0}, {0, y1 - y0, 0}, 1},
-        {{x0, y0, z0}, {x0 - x1, 0, 0}, 0}, {{x0, y0, z1}, {0, 0, z1 - z0}, 2}, {{x0, y0, z0}, {0, 0, z1 - z0}, 2},
+        {{x0, y0, z0}, {0, -1, 0}, 1}, {{x1, y0, z0}, {1, 0, 0}, 0}, {{x0, y1, z0}, {0, 1, 0}, 1},
+        {{x0, y0, z0}, {-1, 0, 0}, 0}, {{x0, y0, z1}, {0, 0, 1}, 2}, {{x0, y0, z0}, {0, 0, 1}, 2},
     };
     for (const Face& face : faces) {
         double H[3];
