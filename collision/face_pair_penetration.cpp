@@ -2,6 +2,7 @@
 #include "zrkernel/matrix.h"
 #include "zrkernel/tess_data_pointer.h"
 #include "zrkernel/tess_iterators.h"
+#include "zrmivo/collision_boxes.h"
 
 namespace {
 
@@ -63,35 +64,36 @@ const ZrTessPointPool* PoolOf(const ZrAnyTessDataPointer* pointer)
     return tessellation ? tessellation->GetPointPool() : nullptr;
 }
 
-// The candidate pairs in loop order (face 1 outer); true at the first crossing unless segments
-// collect every one.
+// The candidate pairs whose boxes overlap, in loop order (face 1's candidates outer, face 2's
+// inner): the sweep lists them in ascending (i, j) order. true at the first crossing unless
+// segments collect every one.
 bool PairCandidates(const FaceTriangles& side1, const Candidates& candidates1, const FaceTriangles& side2, const Candidates& candidates2,
                     double tolerance, ZrIntersectionSegments* segments, bool exactMode, bool& contactSeen)
 {
+    ZrSArray<BoxIntersect> pairs;
+    ZrCollisionBrepBoxes::IntersectStaticObjectBox(candidates1.boxes, candidates2.boxes, pairs);
+    // Box mode: tolerance-grown triangle boxes that meet make a crossing.
+    if (!exactMode) return pairs.GetSize() > 0;
     bool crossing = false;
-    for (unsigned i = 0; i < candidates1.numbers.GetSize(); ++i) {
-        const float* triangle1[3] = {nullptr, nullptr, nullptr};
-        bool fetched1 = false;
-        for (unsigned j = 0; j < candidates2.numbers.GetSize(); ++j) {
-            if (!ValidBoxesOverlap(candidates1.boxes[i], candidates2.boxes[j])) continue;
-            // Box mode: tolerance-grown triangle boxes that meet make a crossing.
-            if (!exactMode) return true;
-            if (!fetched1) {
-                if (side1.face.GetTriangle(side1.coordinates, side1.pool, candidates1.numbers[i], triangle1) != 0) break;
-                fetched1 = true;
-            }
-            const float* triangle2[3];
-            if (side2.face.GetTriangle(side2.coordinates, side2.pool, candidates2.numbers[j], triangle2) != 0) continue;
-            ZrIntersectionSegment segment;
-            bool pairContact = false;
-            if (ClassifyTrianglePairContact(triangle1, triangle2, tolerance, side1.matrix, side2.matrix, segment.start, segment.end,
-                                            &pairContact)) {
-                if (!segments) return true;
-                segments->Add(segment);
-                crossing = true;
-            } else if (pairContact) {
-                contactSeen = true;
-            }
+    unsigned current = ~0u;
+    bool have1 = false;
+    const float* triangle1[3] = {nullptr, nullptr, nullptr};
+    for (const BoxIntersect& pair : pairs) {
+        if (pair.first != current) {
+            current = pair.first;
+            have1 = side1.face.GetTriangle(side1.coordinates, side1.pool, candidates1.numbers[pair.first], triangle1) == 0;
+        }
+        const float* triangle2[3];
+        if (!have1 || side2.face.GetTriangle(side2.coordinates, side2.pool, candidates2.numbers[pair.second], triangle2) != 0) continue;
+        ZrIntersectionSegment segment;
+        bool pairContact = false;
+        if (ClassifyTrianglePairContact(triangle1, triangle2, tolerance, side1.matrix, side2.matrix, segment.start, segment.end,
+                                        &pairContact)) {
+            if (!segments) return true;
+            segments->Add(segment);
+            crossing = true;
+        } else if (pairContact) {
+            contactSeen = true;
         }
     }
     return crossing;
@@ -99,8 +101,8 @@ bool PairCandidates(const FaceTriangles& side1, const Candidates& candidates1, c
 
 }  // namespace
 
-// Triangles are prefiltered against the common box, then paired box against box; only exact mode
-// computes triangle geometry.
+// Triangles are prefiltered against the common box, then paired by a sweep of their boxes; only
+// exact mode computes triangle geometry.
 bool ComputeFacePairPenetration(const ZrAnyTessDataPointer* tessellation1, const ZrAnyTessDataPointer* tessellation2,
                                 const ZrAnySolidFaceTessData& face1, const ZrAnySolidFaceTessData& face2, ZrgBoundingBox common,
                                 const ZrMatrix* matrix1, const ZrMatrix* matrix2, double tolerance, ZrIntersectionSegments* segments,
