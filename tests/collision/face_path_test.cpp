@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "collision/face_path.h"
 #include "collision/random_ray_inclusion.h"
 #include "collision/triangle_pair.h"
 #include "collision_scenes.h"
@@ -273,6 +274,41 @@ TEST_F(FacePath, BadGeometryGivesAStatusNeverACrash)
         EXPECT_EQ(ZrCollision::Intersect(*b.item, *b.item, Params(b, b, 1, precision), result), 0);
         EXPECT_TRUE(result.IntersectExist());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With the volume asked for, an included closed body is the interference body, whole and placed.
+TEST_F(FacePath, AnIncludedSolidIsTheInterferenceBody)
+{
+    const ZrTestSolid big = MakeCubePolyBrep({0, 0, 0}, 1.0);
+    const ZrTestSolid small = MakeCubePolyBrep(0.5, MakeTranslation({0.25, 0.25, 0.25})->Matrix());
+    const ZrCollisionBrepBoxes boxesBig = BoxesOf(big), boxesSmall = BoxesOf(small);
+    ZrCollisionResult result;
+    ASSERT_EQ(ZrCollision::Intersect(*big.item, *small.item, Params(big, small, 1, 1, &boxesBig, &boxesSmall, true), result), 0);
+    EXPECT_EQ(result.SolutionType(), SolutionClash);
+    ASSERT_TRUE(result.GetPolyBrep());
+    EXPECT_EQ(result.GetPolyBrep()->GetTessellation(), small.Tess());
+    const ZrPtr<ZrTransformation3d> placement = result.GetPolyBrep()->GetTransformation();
+    ASSERT_TRUE(placement);
+    EXPECT_DOUBLE_EQ(placement->Matrix()(3, 0), 0.25);
+}
+
+TEST_F(FacePath, SetResultPolyBrepModelReplacesTheBody)
+{
+    const ZrTestSolid cube = MakeCubePolyBrep({0, 0, 0}, 1.0);
+    ZrCollisionResult result;
+    ASSERT_EQ(SetResultPolyBrepModel(cube.Tess(), nullptr, result), 0);
+    const ZrPolyBrepModel* first = result.GetPolyBrep();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetTessellation(), cube.Tess());
+    EXPECT_EQ(first->GetTransformationHolder(), nullptr);
+    ASSERT_EQ(SetResultPolyBrepModel(cube.Tess(), MakeTranslation({1, 0, 0}), result), 0);
+    EXPECT_NE(result.GetPolyBrep().Get(), first);
+    EXPECT_EQ(SetResultPolyBrepModel(nullptr, nullptr, result), -1);
+    EXPECT_TRUE(result.GetPolyBrep());
 }
 
 }  // namespace
