@@ -2,7 +2,9 @@
 
 #include "collision/random_ray_inclusion.h"
 #include "collision_scenes.h"
+#include "zrkernel/tess_data_array.h"
 #include "zrmivo/collision_inclusion.h"
+#include "zrtolm/strong_assert.h"
 
 using namespace collision_scenes;
 
@@ -170,6 +172,52 @@ TEST_F(RandomRayInclusion, TheSameSolidUnderTheSamePlacementIsIncludedWithoutRay
               0);
     EXPECT_EQ(moved.SolutionType(), SolutionNoIntersection);
     EXPECT_FALSE(moved.IntersectExist());
+}
+
+// A cube as a tessellation array: one poly-brep data entry per face over one shared pool.
+struct CubeArray {
+    ZrPtr<ZrPoolOfPoints> pool{new ZrPoolOfPoints};
+    ZrArrayOfTessData faces;
+    explicit CubeArray(const ZrTestMesh& mesh)
+    {
+        for (const ZrgVector3d& p : mesh.points) pool->AddPoint(float(p.x), float(p.y), float(p.z));
+        for (const auto& face : mesh.faces) {
+            ZrPolyBrepData* data = new ZrPolyBrepData(pool);
+            for (const auto& t : face) data->GetTriangles().Add(ZrTriangle(3 * t[0], 3 * t[1], 3 * t[2]));
+            faces.Add(data);
+        }
+    }
+};
+
+TEST_F(RandomRayInclusion, TheArrayFormCountsOverPoolTriangles)
+{
+    const CubeArray bigArray(MakeCubeMesh({0, 0, 0}, 1.0)), smallArray(MakeCubeMesh({0.25, 0.25, 0.25}, 0.5));
+    const ZrPtr<BrepData> dataSmall(new BrepData), dataBig(new BrepData);
+    const ZrPtr<Brep> solidSmall(new Brep(true, dataSmall)), solidBig(new Brep(true, dataBig));
+    ZrCollisionBrepBoxes arrayBoxesBig, arrayBoxesSmall;
+    ASSERT_EQ(arrayBoxesBig.Init(solidBig, &bigArray.faces, 1e-9, 0.001), 0);
+    ASSERT_EQ(arrayBoxesSmall.Init(solidSmall, &smallArray.faces, 1e-9, 0.001), 0);
+    ASSERT_EQ(arrayBoxesBig.Boxes().GetSize(), 6u);
+    ZrCollisionBrepBrep pair(solidBig, solidSmall);
+    ZrCollisionResult result;
+    bool innerIsSolid = false;
+    EXPECT_EQ(pair.IsInclusionByRandomRays(nullptr, nullptr, &arrayBoxesBig, &arrayBoxesSmall, &bigArray.pool, &smallArray.pool,
+                                           &bigArray.faces, &smallArray.faces, &result, &innerIsSolid),
+              0);
+    EXPECT_EQ(result.SolutionType(), SolutionInclusionSecondInFirst);
+    EXPECT_TRUE(innerIsSolid);
+    // Polygonal items have no single B-rep data: not applicable.
+    ZrCollisionBrepBrep polyPair(big.item, small.item);
+    ZrCollisionResult untouched(SolutionTouch, true);
+    EXPECT_EQ(polyPair.IsInclusionByRandomRays(nullptr, nullptr, &arrayBoxesBig, &arrayBoxesSmall, &bigArray.pool, &smallArray.pool,
+                                               &bigArray.faces, &smallArray.faces, &untouched, &innerIsSolid),
+              -1);
+    EXPECT_EQ(untouched.SolutionType(), SolutionTouch);
+    // An inner array without entries fails its index check.
+    const ZrArrayOfTessData empty;
+    EXPECT_THROW(pair.IsInclusionByRandomRays(nullptr, nullptr, &arrayBoxesBig, &arrayBoxesSmall, &bigArray.pool, &smallArray.pool,
+                                              &bigArray.faces, &empty, &result, &innerIsSolid),
+                 ZrStrongAssertFailed);
 }
 
 TEST(IsClosedSolid, AcceptsClosedModelsOfBothKinds)

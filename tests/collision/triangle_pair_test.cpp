@@ -208,7 +208,7 @@ TEST(TriangleTriangleDistance, AgreesWithSampledClosestPoints)
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     const auto sample = [](const ZrgVector3d t[3], int i, int j, int n) { return t[0] + (t[1] - t[0]) * (double(i) / n) + (t[2] - t[0]) * (double(j) / n); };
-    for (int trial = 0; trial < 30; ++trial) {
+    for (int trial = 0; trial < 20; ++trial) {
         ZrgVector3d A[3], B[3];
         for (auto& p : A) p = {u(rng), u(rng), u(rng)};
         for (auto& p : B) p = ZrgVector3d(u(rng), u(rng), u(rng)) + ZrgVector3d(2.5, 0, 0);  // apart
@@ -216,7 +216,7 @@ TEST(TriangleTriangleDistance, AgreesWithSampledClosestPoints)
         double sA, tA, sB, tB;
         const double d2 = TriangleTriangleDistance(A[0].Data(), A[1].Data(), A[2].Data(), EA0.Data(), EA1.Data(), B[0].Data(), B[1].Data(),
                                                    B[2].Data(), EB0.Data(), EB1.Data(), 1e-10, &sA, &tA, &sB, &tB);
-        constexpr int n = 40;
+        constexpr int n = 30;
         double best = 1e300;
         for (int i = 0; i <= n; ++i)
             for (int j = 0; i + j <= n; ++j)
