@@ -14,6 +14,9 @@ inline constexpr int kZrKindPolyBrepModel = 1000066;
 inline constexpr int kZrKindCreatePolyBrep = 1000029;
 inline constexpr int kZrKindCreateColouredPolyBrep = 1000030;
 
+// Exact geometry: the B-rep data object an exact B-rep model lists in its data list.
+inline constexpr int kZrKindBrepData = 1000080;
+
 // Transformations.
 inline constexpr int kZrKindCartesianTransformation = 1000061;
 
