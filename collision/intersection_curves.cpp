@@ -1,7 +1,6 @@
 #include "collision/intersection_segments.h"
 #include "zrmivo/collision_result.h"
 
-#if __has_include("zrtolm/polyline.h")
 #include "zrkernel/representation_item.h"
 #include "zrtolm/polyline.h"
 
@@ -21,7 +20,3 @@ unsigned AddIntersectionCurves(const ZrIntersectionSegments& segments, double to
     for (const ZrPtr<ZrgCurve>& curve : curves) result.AddCurveResult(ZrPtr<ZrRepresentationItem>(new ZrCurve(curve.Get(), 0)));
     return curves.GetSize();
 }
-#else
-// The geometry kernel's polylines are not built in yet: the segments make no curve items.
-unsigned AddIntersectionCurves(const ZrIntersectionSegments&, double, ZrCollisionResult&) { return 0; }
-#endif

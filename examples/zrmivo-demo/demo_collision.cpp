@@ -12,9 +12,7 @@
 #include "zrmivo/collision_parameters.h"
 #include "zrmivo/collision_result.h"
 
-#if __has_include("zrtolm/curve.h")
 #include "zrtolm/curve.h"
-#endif
 
 namespace {
 
@@ -52,11 +50,10 @@ Part MakePart(const ZrgVector3d& origin, double size)
     return part;
 }
 
-// The result's curves sampled into points (none while the geometry kernel has no curves).
+// The result's curves sampled into points.
 std::vector<Polyline> PolylinesOf(const ZrCollisionResult& result)
 {
     std::vector<Polyline> polylines;
-#if __has_include("zrtolm/curve.h")
     constexpr int kSamples = 240;
     for (const ZrCollisionItemPtr& item : result.GetCurveResults()) {
         const ZrCurve* curve = DynamicCast<const ZrCurve>(item.Get(), kZrKindCurveItem);
@@ -70,9 +67,6 @@ std::vector<Polyline> PolylinesOf(const ZrCollisionResult& result)
         }
         if (!line.empty()) polylines.push_back(line);
     }
-#else
-    (void)result;
-#endif
     return polylines;
 }
 

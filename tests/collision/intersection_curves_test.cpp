@@ -1,5 +1,4 @@
 // The curve items of the face path; they need the geometry kernel's curves.
-#if __has_include("zrtolm/curve.h")
 #include <gtest/gtest.h>
 
 #include "collision_scenes.h"
@@ -59,4 +58,3 @@ TEST(IntersectionCurves, OneCrossingTrianglePairMakesOneSegment)
 }
 
 }  // namespace
-#endif
