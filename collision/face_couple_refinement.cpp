@@ -85,12 +85,13 @@ int CCollisionParamAndResult::UpdateFaceCoupleMode(double distance, unsigned fac
     CCollisionParamAndResult fine(m_clearanceDist, m_clashDist, 0.0, 0.0, -1.0, false, false, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr);
     const float startLimit = fine.GetLimitDist();
-    BVTree<CAABBoxTree> tree1, tree2;
-    tree1.Init(fine1, m_matrix1);
-    tree2.Init(fine2, m_matrix2);
     int status;
     {
         const CurrentRecordScope scope(&fine);
+        // An unbuilt tree makes the fine run fail.
+        BVTree<CAABBoxTree> tree1, tree2;
+        tree1.Init(fine1, m_matrix1);
+        tree2.Init(fine2, m_matrix2);
         status = ZrCollision::IsCollisionAtDistances(fine1, fine2, nullptr, nullptr, &tree1, &tree2, &fine);
     }
     m_stats += fine.GetStats();
