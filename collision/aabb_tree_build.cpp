@@ -1,7 +1,7 @@
 // BVTree<CAABBoxTree>: lifetime and the flat build over a tessellation.
 #include <utility>
 
-#include "zrkernel/tess_iterators.h"
+#include "collision/face_triangles.h"
 #include "zrmivo/aabb_tree.h"
 
 BVTree<CAABBoxTree>::BVTree(const BVTree& other) : BVInterface(), m_ownsPointer(other.m_ownsPointer), m_faceCount(other.m_faceCount)
@@ -120,9 +120,10 @@ int BVTree<CAABBoxTree>::Init(const ZrAnyTessDataPointer* pointer, const ZrMatri
         const ZrTessPointPool* pool = tessellation->GetPointPool();
         CAABBox& box = m_root->Box();
         for (unsigned f = first; f < end; ++f) {
-            ZrAnyIteratorTriangle triangles(faces + f, coordinates, 0, pool);
-            const float* v[3];
-            while (triangles.NextTriangle(v) == 0) {
+            const ZrFaceTriangles triangles(faces + f, coordinates, pool);
+            for (int t = 0; t < triangles.Count(); ++t) {
+                const float* v[3];
+                if (!triangles.Get(t, v)) continue;
                 for (const float* vertex : v) {
                     for (int k = 0; k < 3; ++k) {
                         if (box.min[k] > vertex[k]) box.min[k] = vertex[k];

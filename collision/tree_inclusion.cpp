@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "collision/face_triangles.h"
 #include "zrkernel/matrix.h"
 #include "zrkernel/mesh_predicates.h"
 #include "zrmivo/aabb_tree.h"
@@ -93,11 +94,10 @@ int RetakeOnFineFace(const ZrAnyTessDataPointer& fine, const ZrMatrix* matrix, c
     const ZrAnyTessData* tessellation = fine.GetAnyTessData();
     const ZrAnySolidFaceTessData* face = tessellation ? FirstFace(*tessellation) : nullptr;
     if (!face || face->GetNbTriangles() <= 0) return -1;
-    const float* coordinates = tessellation->GetPointCoordinates();
-    const ZrTessPointPool* pool = tessellation->GetPointPool();
-    for (int k = 0; k < face->GetNbTriangles(); ++k) {
+    const ZrFaceTriangles triangles(face, tessellation->GetPointCoordinates(), tessellation->GetPointPool());
+    for (int k = 0; k < triangles.Count(); ++k) {
         const float* v[3];
-        if (face->GetTriangle(coordinates, pool, k, v) != 0) continue;
+        if (!triangles.Get(k, v)) continue;
         double a[3], b[3], c[3], H2[3] = {0.0, 0.0, 0.0};
         PlaceVertex(v[0], matrix, a);
         PlaceVertex(v[1], matrix, b);

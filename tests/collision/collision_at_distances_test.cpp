@@ -134,20 +134,38 @@ struct BruteForce {
     bool contact = false;
 };
 
+struct TriangleBox {
+    double low[3], high[3];
+};
+
+std::vector<TriangleBox> Boxes(const std::vector<std::array<double, 9>>& triangles)
+{
+    std::vector<TriangleBox> boxes;
+    for (const auto& t : triangles) {
+        TriangleBox box;
+        for (int k = 0; k < 3; ++k) {
+            box.low[k] = std::min({t[k], t[3 + k], t[6 + k]});
+            box.high[k] = std::max({t[k], t[3 + k], t[6 + k]});
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
 BruteForce AllPairs(const std::vector<std::array<double, 9>>& a, const std::vector<std::array<double, 9>>& b, double reach)
 {
-    const auto box = [](const std::array<double, 9>& t, int k, bool high) {
-        return high ? std::max({t[k], t[3 + k], t[6 + k]}) : std::min({t[k], t[3 + k], t[6 + k]});
-    };
+    const std::vector<TriangleBox> boxesA = Boxes(a), boxesB = Boxes(b);
     BruteForce result;
-    for (const auto& ta : a)
-        for (const auto& tb : b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j) {
             double gap2 = 0.0;
             for (int k = 0; k < 3; ++k) {
-                const double gap = std::max({0.0, box(ta, k, false) - box(tb, k, true), box(tb, k, false) - box(ta, k, true)});
+                const double gap = std::max({0.0, boxesA[i].low[k] - boxesB[j].high[k], boxesB[j].low[k] - boxesA[i].high[k]});
                 gap2 += gap * gap;
             }
             if (gap2 > reach * reach) continue;
+            const auto& ta = a[i];
+            const auto& tb = b[j];
             double s, t, u, v;
             const double d2 = SquaredDistanceTriangleTriangle(ta.data(), ta.data() + 3, ta.data() + 6, tb.data(), tb.data() + 3, tb.data() + 6,
                                                               1e-12, &s, &t, &u, &v);
