@@ -103,9 +103,16 @@ CCollisionParamAndResult::~CCollisionParamAndResult()
 
 int CCollisionParamAndResult::InitFaceFaceCoupleInterference(unsigned count1, unsigned count2)
 {
-    DeleteFaceFaceCoupleInterference();
     // The size in 64 bits: count1 · count2 passes 32 bits for large face counts.
     const std::uint64_t bytes = static_cast<std::uint64_t>(count1) * count2;
+    // A record walked again over trees of the same sizes zeroes its block instead of replacing it.
+    if (m_facePairs && bytes == static_cast<std::uint64_t>(m_count1) * m_count2) {
+        std::memset(m_facePairs, 0, bytes);
+        m_count1 = count1;
+        m_count2 = count2;
+        return 0;
+    }
+    DeleteFaceFaceCoupleInterference();
     if (bytes > kMaxFacePairBytes) return -1;
     if (bytes != 0) {
         m_facePairs = new (std::nothrow) unsigned char[bytes]();

@@ -77,8 +77,12 @@ TEST(CollisionParamAndResult, TheFacePairMatrixIsBoundedAndChecked)
     EXPECT_EQ(record.InitFaceFaceCoupleInterference(0, 5), 0);
     EXPECT_FALSE(record.GetFaceFaceCoupleInterference(0, 0));
 
+    // A new matrix is zeroed, also when it takes the place of one of the same size.
     ASSERT_EQ(record.InitFaceFaceCoupleInterference(2, 2), 0);
-    EXPECT_FALSE(record.GetFaceFaceCoupleInterference(2 - 1, 1));  // a new matrix is zeroed
+    record.SetFaceFaceCoupleInterference(1, 1, true);
+    ASSERT_EQ(record.InitFaceFaceCoupleInterference(4, 1), 0);
+    EXPECT_EQ(record.GetFaceCount1(), 4u);
+    for (unsigned i = 0; i < 4; ++i) EXPECT_FALSE(record.GetFaceFaceCoupleInterference(i, 0));
     record.DeleteFaceFaceCoupleInterference();
     EXPECT_EQ(record.GetFaceCount2(), 0u);
 }
