@@ -100,6 +100,7 @@ void BM_IsCollisionAtDistances(benchmark::State& state)
     state.counters["type"] = type;
     state.counters["nodePairs"] = static_cast<double>(stats.nodePairs);
     state.counters["distanceTests"] = static_cast<double>(stats.distanceTests);
+    state.counters["hits"] = static_cast<double>(stats.hits);
 }
 BENCHMARK(BM_IsCollisionAtDistances)->Arg(1)->Arg(50)->ArgNames({"gap_x100"})->Unit(benchmark::kMicrosecond);
 

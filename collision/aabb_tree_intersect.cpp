@@ -47,8 +47,33 @@ inline void GrownTriangleBox(const float* t, float lim, float centre[3], float h
     }
 }
 
+// A margin on plane distances, relative to the triangles' extent: it covers the rounding of the
+// normal and the dot products, so that a pair is rejected only when it truly lies beyond the limit.
+constexpr double kPlaneRounding = 1e-9;
+
+// Whether triangle q (nine doubles) lies wholly farther than lim on one side of the plane of
+// triangle p: then every point of q is farther than lim from every point of p. A degenerate p
+// decides nothing.
+bool BeyondPlane(const double* p, const double* q, double lim)
+{
+    const double e0[3] = {p[3] - p[0], p[4] - p[1], p[5] - p[2]}, e1[3] = {p[6] - p[0], p[7] - p[1], p[8] - p[2]};
+    const double n[3] = {e0[1] * e1[2] - e0[2] * e1[1], e0[2] * e1[0] - e0[0] * e1[2], e0[0] * e1[1] - e0[1] * e1[0]};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (!(length > 0.0)) return false;
+    double s[3], extent = 0.0;
+    for (int v = 0; v < 3; ++v) {
+        const double d[3] = {q[3 * v] - p[0], q[3 * v + 1] - p[1], q[3 * v + 2] - p[2]};
+        s[v] = n[0] * d[0] + n[1] * d[1] + n[2] * d[2];
+        extent = std::fmax(extent, std::fmax(std::fabs(d[0]), std::fmax(std::fabs(d[1]), std::fabs(d[2]))));
+    }
+    for (int k = 0; k < 9; ++k) extent = std::fmax(extent, std::fabs(p[k] - p[k % 3]));
+    const double margin = length * (lim + kPlaneRounding * extent);
+    return (s[0] > margin && s[1] > margin && s[2] > margin) || (s[0] < -margin && s[1] < -margin && s[2] < -margin);
+}
+
 // Whether triangles A and B come within lim of each other: each one's box grown by lim must overlap
-// the other triangle (single precision, separating axes) before the exact distance in double.
+// the other triangle (single precision, separating axes), and neither may lie beyond lim across the
+// other's plane, before the exact distance in double.
 void TestTrianglePair(const float* const* triangleA, const float* const* triangleB, float lim, bool& hit, double& distance,
                       ZrAABBTreeStats* stats)
 {
@@ -64,17 +89,22 @@ void TestTrianglePair(const float* const* triangleA, const float* const* triangl
     if (!TriangleBoxOverlapFloat(centre, half, b)) return;
     GrownTriangleBox(b, lim, centre, half);
     if (!TriangleBoxOverlapFloat(centre, half, a)) return;
-    if (stats) ++stats->distanceTests;
 
     double da[9], db[9];
     for (int k = 0; k < 9; ++k) {
         da[k] = a[k];
         db[k] = b[k];
     }
+    // Pairs apart across either plane need no exact distance: it would exceed the bound below, the
+    // square root of the very float the distance is compared with.
+    const float bound2 = lim * lim;
+    const double bound = std::sqrt(static_cast<double>(bound2));
+    if (BeyondPlane(da, db, bound) || BeyondPlane(db, da, bound)) return;
+    if (stats) ++stats->distanceTests;
     double sA, tA, sB, tB;
     const double d2 = SquaredDistanceTriangleTriangle(da, da + 3, da + 6, db, db + 3, db + 6, kTriangleDistanceEpsilon, &sA, &tA, &sB, &tB);
     distance = d2;
-    if (lim * lim >= d2) {  // the bound squared in float, as the margin is a float
+    if (bound2 >= d2) {  // the bound squared in float, as the margin is a float
         distance = std::sqrt(d2);
         hit = true;
     }
@@ -147,6 +177,7 @@ private:
                 double distance = 0.0;
                 TestTrianglePair(va + 3 * i, vb + 3 * j, WalkLimit(m_record), hit, distance, &m_stats);
                 if (!hit) continue;
+                ++m_stats.hits;
                 if (m_record.UpdateCollisionResult(distance, faceA, faceB, true) != 0) return -1;
                 if (Contact()) return 0;
             }

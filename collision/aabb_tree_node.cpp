@@ -11,6 +11,7 @@ ZrAABBTreeStats& ZrAABBTreeStats::operator+=(const ZrAABBTreeStats& other)
     leafPairs += other.leafPairs;
     trianglePairs += other.trianglePairs;
     distanceTests += other.distanceTests;
+    hits += other.hits;
     splits += other.splits;
     return *this;
 }

@@ -40,6 +40,7 @@ struct ZrAABBTreeStats {
     std::uint64_t leafPairs = 0;      // leaf pairs whose boxes met within the limit
     std::uint64_t trianglePairs = 0;  // triangle pairs of those leaves not skipped by a face-pair mark
     std::uint64_t distanceTests = 0;  // triangle pairs past the box prefilter (an exact distance each)
+    std::uint64_t hits = 0;           // triangle pairs found within the limit
     std::uint64_t splits = 0;         // nodes split on the way
 
     ZrAABBTreeStats& operator+=(const ZrAABBTreeStats& other);
