@@ -56,24 +56,27 @@ constexpr double kPlaneRounding = 1e-9;
 // decides nothing.
 bool BeyondPlane(const double* p, const double* q, double lim)
 {
+    const auto larger = [](double a, double b) { return a > b ? a : b; };
     const double e0[3] = {p[3] - p[0], p[4] - p[1], p[5] - p[2]}, e1[3] = {p[6] - p[0], p[7] - p[1], p[8] - p[2]};
     const double n[3] = {e0[1] * e1[2] - e0[2] * e1[1], e0[2] * e1[0] - e0[0] * e1[2], e0[0] * e1[1] - e0[1] * e1[0]};
     const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (!(length > 0.0)) return false;
-    double s[3], extent = 0.0;
+    double s[3];
+    double extent = 0.0;
+    for (int k = 0; k < 3; ++k) extent = larger(extent, larger(std::fabs(e0[k]), std::fabs(e1[k])));
     for (int v = 0; v < 3; ++v) {
         const double d[3] = {q[3 * v] - p[0], q[3 * v + 1] - p[1], q[3 * v + 2] - p[2]};
         s[v] = n[0] * d[0] + n[1] * d[1] + n[2] * d[2];
-        extent = std::fmax(extent, std::fmax(std::fabs(d[0]), std::fmax(std::fabs(d[1]), std::fabs(d[2]))));
+        extent = larger(extent, larger(std::fabs(d[0]), larger(std::fabs(d[1]), std::fabs(d[2]))));
     }
-    for (int k = 0; k < 9; ++k) extent = std::fmax(extent, std::fabs(p[k] - p[k % 3]));
     const double margin = length * (lim + kPlaneRounding * extent);
     return (s[0] > margin && s[1] > margin && s[2] > margin) || (s[0] < -margin && s[1] < -margin && s[2] < -margin);
 }
 
-// Whether triangles A and B come within lim of each other: each one's box grown by lim must overlap
-// the other triangle (single precision, separating axes), and neither may lie beyond lim across the
-// other's plane, before the exact distance in double.
+// Whether triangles A and B come within lim of each other: neither may lie beyond lim across the
+// other's plane, and each one's box grown by lim must overlap the other triangle (single precision,
+// separating axes), before the exact distance in double. The prefilters only drop pairs whose
+// distance exceeds the bound, so the outcome is that of the exact distance alone.
 void TestTrianglePair(const float* const* triangleA, const float* const* triangleB, float lim, bool& hit, double& distance,
                       ZrAABBTreeStats* stats)
 {
@@ -84,22 +87,21 @@ void TestTrianglePair(const float* const* triangleA, const float* const* triangl
             a[3 * v + k] = triangleA[v][k];
             b[3 * v + k] = triangleB[v][k];
         }
-    float centre[3], half[3];
-    GrownTriangleBox(a, lim, centre, half);
-    if (!TriangleBoxOverlapFloat(centre, half, b)) return;
-    GrownTriangleBox(b, lim, centre, half);
-    if (!TriangleBoxOverlapFloat(centre, half, a)) return;
-
     double da[9], db[9];
     for (int k = 0; k < 9; ++k) {
         da[k] = a[k];
         db[k] = b[k];
     }
-    // Pairs apart across either plane need no exact distance: it would exceed the bound below, the
-    // square root of the very float the distance is compared with.
+    // Pairs apart across either plane are farther than the bound: the square root of the very float
+    // the squared distance is compared with. Cheaper than the box tests, so it comes first.
     const float bound2 = lim * lim;
     const double bound = std::sqrt(static_cast<double>(bound2));
     if (BeyondPlane(da, db, bound) || BeyondPlane(db, da, bound)) return;
+    float centre[3], half[3];
+    GrownTriangleBox(a, lim, centre, half);
+    if (!TriangleBoxOverlapFloat(centre, half, b)) return;
+    GrownTriangleBox(b, lim, centre, half);
+    if (!TriangleBoxOverlapFloat(centre, half, a)) return;
     if (stats) ++stats->distanceTests;
     double sA, tA, sB, tB;
     const double d2 = SquaredDistanceTriangleTriangle(da, da + 3, da + 6, db, db + 3, db + 6, kTriangleDistanceEpsilon, &sA, &tA, &sB, &tB);
