@@ -4,20 +4,27 @@
 #include "collision/face_triangles.h"
 #include "zrmivo/aabb_tree.h"
 
-BVTree<CAABBoxTree>::BVTree(const BVTree& other) : BVInterface(), m_ownsPointer(other.m_ownsPointer), m_faceCount(other.m_faceCount)
+BVTree<CAABBoxTree>::BVTree(const BVTree& other) : BVInterface(), m_faceCount(other.m_faceCount)
 {
     try {
         if (other.m_matrix) m_matrix = new ZrMatrix(*other.m_matrix);
         if (other.m_root) m_root = new CAABBoxTree(*other.m_root);
-        m_pointer = other.m_pointer;
-        if (!other.m_ownsPointer || !other.m_pointer) return;
+        if (!other.m_ownsPointer || !other.m_pointer) {
+            m_pointer = other.m_pointer;  // borrowed by both
+            return;
+        }
         // The copy gets its own placed tessellation, and its nodes point into it.
         const ZrAnyTessData* source = other.m_pointer->GetAnyTessData();
-        ZrAnyTessData* clone = source ? source->Clone() : nullptr;
-        ZrAnyTessDataPointer* placed = new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(clone), -1);
+        const ZrPtr<ZrAnyTessData> clone(source ? source->Clone() : nullptr);
+        if (!clone) {  // the nodes must not point into the source's copy: this copy stays unbuilt
+            Release();
+            return;
+        }
+        ZrAnyTessDataPointer* placed = new ZrAnyTessDataPointer(clone, -1);
         placed->AddReference();
         m_pointer = placed;
-        if (clone && m_root) m_root->RebaseVertexPointers(source->GetPointCoordinates(), clone->GetPointCoordinates());
+        m_ownsPointer = true;
+        if (m_root) m_root->RebaseVertexPointers(source->GetPointCoordinates(), clone->GetPointCoordinates());
     } catch (...) {
         Release();
         throw;
@@ -95,7 +102,8 @@ int BVTree<CAABBoxTree>::Init(const ZrAnyTessDataPointer* pointer, const ZrMatri
         m_pointer = pointer;
         if (m_matrix) {
             if (!CanBePlaced(*tessellation)) return -1;
-            ZrAnyTessDataPointer* placed = new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(tessellation->Clone()), -1);
+            const ZrPtr<ZrAnyTessData> clone(tessellation->Clone());
+            ZrAnyTessDataPointer* placed = new ZrAnyTessDataPointer(clone, -1);
             placed->AddReference();
             m_pointer = placed;
             m_ownsPointer = true;

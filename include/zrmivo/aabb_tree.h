@@ -13,7 +13,7 @@
 //   collision/aabb_tree_ray.cpp        CAABBoxTree::RayIntersect and its slab test
 //   collision/aabb_tree_intersect.cpp  CAABBoxTree::Intersect, IsTriangleTriangleIntersection,
 //                                      BVTree<CAABBoxTree>::Intersect (the box-pair walk)
-//   collision/aabb_tree_build.cpp      BVTree<CAABBoxTree>: lifetime, Init
+//   collision/aabb_tree_build.cpp      BVTree<CAABBoxTree>: lifetime, copies, Init
 //   collision/aabb_tree_cache.cpp      ZrCollisionBVTree
 #include <cstdint>
 
@@ -39,7 +39,7 @@ struct ZrAABBTreeStats {
     std::uint64_t nodePairs = 0;      // node pairs whose boxes were compared
     std::uint64_t leafPairs = 0;      // leaf pairs whose boxes met within the limit
     std::uint64_t trianglePairs = 0;  // triangle pairs of those leaves not skipped by a face-pair mark
-    std::uint64_t distanceTests = 0;  // triangle pairs past the box prefilter (an exact distance each)
+    std::uint64_t distanceTests = 0;  // triangle pairs past the plane and box prefilters (an exact distance each)
     std::uint64_t hits = 0;           // triangle pairs found within the limit
     std::uint64_t splits = 0;         // nodes split on the way
 
