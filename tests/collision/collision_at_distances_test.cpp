@@ -381,6 +381,21 @@ TEST(CollisionAtDistancesFaceCouple, WithoutFineTessellationsTheFacesAreTestedOn
     SetCurrentCollisionParamAndResult(nullptr);
 }
 
+TEST(CollisionAtDistancesFaceCouple, FineRunsArePlacedByTheRecordsMatrices)
+{
+    // The second cube is placed by a matrix; its faces are refined on its own raw tessellation.
+    const ZrMatrix move = Translation({1.2, 0, 0});
+    Pair cubes = Cubes({1.2, 0, 0}, true);
+    FaceCouple fc;
+    CCollisionParamAndResult record(kClearance, kClash, 0.05, 0.05, 0.01, true, true, fc.item1, fc.item2, nullptr, &move, cubes.first->pointer,
+                                    cubes.second->pointer, &fc.cache);
+    ASSERT_EQ(RunTest(cubes, record), 0);
+    double value = 0.0;
+    EXPECT_EQ(record.GetClearanceValue(value), 0);
+    EXPECT_NEAR(value, 0.2, 1e-6);
+    SetCurrentCollisionParamAndResult(nullptr);
+}
+
 TEST(CollisionAtDistancesFaceCouple, ContactOfCoarseTrianglesStandsWhenTheChordIsCoarser)
 {
     Pair cubes = Cubes({0.5, 0.3, 0.2}, false);

@@ -165,6 +165,15 @@ TEST(TreeInclusion, HitsNearTheStartAreRetakenOnFineFaces)
         EXPECT_EQ(scene.Run(), 0);
         EXPECT_EQ(scene.inclusion, c.included);
     }
+    // A placed container: its fine face is placed by the container tree's matrix too.
+    const ZrPtr<ZrCartesianTransformation3d> move = MakeTranslation({5, 0, 0});
+    Scene placed;
+    placed.first = MakeTestTree(MakeCubeMesh({5.001, 0.3, 0.4}, 0.3), ZrTestTessForm::Stored);
+    placed.second = MakeTestTree(MakeCubeMesh({0, 0, 0}, 1.0), ZrTestTessForm::Raw, &move->Matrix());
+    placed.cache.AddAnyTessDataPointer(placed.item2, 0, FineSquareAt(-0.01));
+    EXPECT_EQ(placed.Run(), 0);
+    EXPECT_TRUE(placed.inclusion);
+
     // A fine face without triangles cannot be used.
     Scene empty = Cubes({0.001, 0.3, 0.4}, 0.3, {0, 0, 0}, 1.0);
     empty.cache.AddAnyTessDataPointer(empty.item2, 0, ZrPtr<ZrAnyTessDataPointer>(new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(new ZrStoredSTessData), -1)));
