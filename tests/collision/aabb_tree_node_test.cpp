@@ -75,6 +75,24 @@ TEST(AABBoxTreeNode, OneTriangleAndCoincidentTrianglesStayLeaves)
     EXPECT_EQ(leaves[0], &node);
 }
 
+TEST(AABBoxTreeNode, TheBoxPairWalkSplitsNeitherOneTriangleNorCoincidentOnes)
+{
+    Soup one, twins;
+    AddFlat(one, 0, 1, 0, 1, 0.1f);
+    for (int i = 0; i < 4; ++i) AddFlat(twins, 0, 1, 0, 1);
+    CAABBoxTree a = one.Node(), b = twins.Node();
+    CCollisionParamAndResult record = MakeDistanceRecord(0.3, 0.0);
+    record.InitFaceFaceCoupleInterference(1, 4);
+    SetCurrentCollisionParamAndResult(&record);
+    EXPECT_EQ(a.Intersect(true, true, b), 0);
+    SetCurrentCollisionParamAndResult(nullptr);
+    EXPECT_EQ(a.Child(), nullptr);
+    EXPECT_EQ(b.Child(), nullptr);
+    EXPECT_EQ(record.GetStats().splits, 0u);
+    EXPECT_EQ(record.GetStats().hits, 4u);
+    EXPECT_EQ(record.GetCollisionType(), 0);
+}
+
 TEST(AABBoxTreeNode, SplitsAtTheBoxMiddleOfTheLongestAxisCentreOnThePlaneToTheFirstChild)
 {
     // Box x in [0, 4]: split 2. Triangle 1 spans [1, 3], its centre on the plane.
