@@ -30,3 +30,6 @@ inline constexpr int kZrKindStoredWTessData = 1000219;
 inline constexpr int kZrKindStoredWRawTessData = 1000221;
 inline constexpr int kZrKindTessDataPointer = 1000222;
 inline constexpr int kZrKindStoredW2DTessData = 1000225;
+
+// Exact B-rep data (ZrBrepData), the data object of a ZrBrepModel.
+inline constexpr int kZrKindBrepData = 1000064;
