@@ -209,3 +209,18 @@ TEST(BrepData, ReadsSampleParts)
     EXPECT_FALSE(read);
     EXPECT_NE(ZrBrepData::ReadBrepFile(nullptr, read), 0);
 }
+
+TEST(BrepData, SamplePartsTessellateWithOneRecordPerFace)
+{
+    if (SampleBrepNames().empty()) GTEST_SKIP() << "occt-misc samples not installed";
+    // Small parts of several kinds: a solid, open shells, single faces, a wing of B-splines.
+    for (const std::string name : {"wedge_ok.brep", "Room.brep", "wing.brep", "mal_ecrou.brep", "face1.brep", "face2.brep", "MODERN_MVCooker_1.brep"}) {
+        ZrPtr<ZrBrepData> part(LoadSampleBrep(name));
+        ASSERT_TRUE(part) << name;
+        ZrGraphicParameters parameters;
+        const int status = part->Tessellate(parameters);
+        ASSERT_EQ(status, 0) << name;
+        EXPECT_EQ(part->GetTessellation()->GetNbFaces(), part->GetNbFaces()) << name;
+        EXPECT_EQ(parameters.GetTessellations()->GetSize(), static_cast<unsigned>(part->GetNbFaces())) << name;
+    }
+}
