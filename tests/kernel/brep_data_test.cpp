@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brep_fixtures.h"
+#include "zrkernel/exact_services.h"
 #include "zrkernel/face_map.h"
 #include "zrkernel/stored_tess_data.h"
 
@@ -223,4 +224,37 @@ TEST(BrepData, SamplePartsTessellateWithOneRecordPerFace)
         EXPECT_EQ(part->GetTessellation()->GetNbFaces(), part->GetNbFaces()) << name;
         EXPECT_EQ(parameters.GetTessellations()->GetSize(), static_cast<unsigned>(part->GetNbFaces())) << name;
     }
+}
+
+TEST(BrepData, HoldersAndFacesKeptLongerThanTheirDataStaySafe)
+{
+    ZrPtr<ZrFaceHolder> holder;
+    ZrPtr<ZrFace> entity;
+    {
+        ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+        holder = block->GetFaceHolder();
+        entity = block->GetFace(0);
+    }
+    ZrSArray<ZrPtr<ZrFace>> faces;
+    EXPECT_NE(holder->GetFaces(faces, nullptr), 0);
+    EXPECT_EQ(entity->GetBrepData(), nullptr);
+    ZrSArray<ZrPtr<ZrLoop>> loops;
+    entity->GetLoops(loops);
+    ASSERT_EQ(loops.GetSize(), 1u);
+    EXPECT_EQ(loops[0]->GetCoedges()[0]->GetEdge()->GetKey(), -1);
+
+    // A placed face keeps its data alive after its face map and the caller's reference are gone.
+    ZrPtr<ZrFace> placed;
+    {
+        ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+        ZrMatrix matrix;
+        matrix(3, 1) = 2.0;
+        ZrPtr<ZrTransformation3d> moved(new ZrTransformation3d(matrix));
+        ZrFaceMap map(block.Get(), moved.Get(), 1e-6, nullptr);
+        ASSERT_EQ(map.GetFace(0, placed), 0);
+    }
+    ASSERT_NE(placed->GetBrepData(), nullptr);
+    EXPECT_EQ(placed->GetBrepData()->GetNbFaces(), 6);
+    ZrSArray<ZrgVector3d> points;
+    EXPECT_EQ(ZrComputeFaceFaceDistance(entity, placed, 1e-6, points), 0);
 }

@@ -30,11 +30,15 @@ ZrBrepData::ZrBrepData(std::unique_ptr<ZrBrepDataImpl> impl) : m_impl(std::move(
 {
     for (int i = 1; i <= m_impl->faces.Extent(); ++i) {
         const TopoDS_Face& face = TopoDS::Face(m_impl->faces(i));
-        m_impl->entities.Add(ZrPtr<ZrFace>(new ZrFace(this, i - 1, std::make_unique<ZrFaceImpl>(ZrFaceImpl{face, face}))));
+        m_impl->entities.Add(ZrPtr<ZrFace>(new ZrFace(this, i - 1, std::make_unique<ZrFaceImpl>(ZrFaceImpl{face, face, ZrPtr<ZrBrepData>()}))));
     }
 }
 
-ZrBrepData::~ZrBrepData() = default;
+ZrBrepData::~ZrBrepData()
+{
+    m_holder->m_data = nullptr;
+    for (ZrPtr<ZrFace>& face : m_impl->entities) face->m_data = nullptr;
+}
 
 int ZrBrepData::ReadBrepFile(const char* path, ZrPtr<ZrBrepData>& data)
 {

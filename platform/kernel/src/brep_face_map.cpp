@@ -37,7 +37,7 @@ int ZrFaceMap::GetFace(int index, ZrPtr<ZrFace>& out) const
         } else {
             const TopoDS_Shape placed = ZrPlaceShape(ZrFaceShape(*entity), *m_transformation);
             if (placed.IsNull() || placed.ShapeType() != TopAbs_FACE) return -1;
-            cached = new ZrFace(m_data, index, std::make_unique<ZrFaceImpl>(ZrFaceImpl{TopoDS::Face(placed), entity->Impl().entity}));
+            cached = new ZrFace(m_data, index, std::make_unique<ZrFaceImpl>(ZrFaceImpl{TopoDS::Face(placed), entity->Impl().entity, m_data}));
         }
     }
     out = cached;

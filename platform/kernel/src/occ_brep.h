@@ -22,6 +22,7 @@ struct ZrBrepDataImpl {
 struct ZrFaceImpl {
     TopoDS_Face face;    // placed geometry
     TopoDS_Face entity;  // the face as the data holds it (edge numbering)
+    ZrPtr<ZrBrepData> keep;  // a placed face's data (null for an entity, which its data owns)
 };
 
 // New data over shape (count 0), or null when shape holds no face.

@@ -85,10 +85,12 @@ public:
     // 0; -1 when the data has no face.
     int GetFaces(ZrSArray<ZrPtr<ZrFace>>& faces, ZrSArray<char>* orientations) const;
     int GetFaces(ZrSArray<ZrPtr<ZrFace>>& faces, ZrSArray<char>& orientations) const { return GetFaces(faces, &orientations); }
-    // The data the holder belongs to (not counted: the data owns the holder).
+    // The data the holder belongs to (not counted: the data owns the holder); null once the data
+    // is gone, so that a holder kept longer answers -1 instead of reading freed data.
     const ZrBrepData* GetBrepData() const { return m_data; }
 
 private:
+    friend class ZrBrepData;
     const ZrBrepData* m_data;
 };
 

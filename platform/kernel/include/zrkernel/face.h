@@ -23,13 +23,15 @@ struct ZrTopologyImpl;
 
 class ZrFace : public ZrMemoryManageableObject {
 public:
-    // Takes the implementation; data is the B-rep the face belongs to (not counted: the data or
-    // the face map that made the face keeps it alive), index its face number.
+    // Takes the implementation; data is the B-rep the face belongs to (not counted: a face entity
+    // is owned by its data, which forgets itself in its faces when it goes; a placed face keeps
+    // its data alive through its implementation), index its face number.
     ZrFace(const ZrBrepData* data, int index, std::unique_ptr<ZrFaceImpl> impl);
     ~ZrFace() override;
     ZrFace(const ZrFace&) = delete;
     ZrFace& operator=(const ZrFace&) = delete;
 
+    // The face's data, or null for an entity whose data is gone.
     const ZrBrepData* GetBrepData() const { return m_data; }
     int GetIndex() const { return m_index; }
     // 1 when the face keeps its surface's normal, 0 when the face reverses it.
@@ -55,6 +57,7 @@ public:
     const ZrFaceImpl& Impl() const { return *m_impl; }
 
 private:
+    friend class ZrBrepData;
     const ZrBrepData* m_data;
     int m_index;
     std::unique_ptr<ZrFaceImpl> m_impl;
