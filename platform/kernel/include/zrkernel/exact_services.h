@@ -30,7 +30,8 @@ int ZrIntersectFaceWithPlane(const ZrFace* face, const ZrgVector3d& point, const
                              ZrSArray<ZrPtr<ZrgCurve>>& curves);
 
 // The closest points of faces 1 and 2, appended to points in consecutive pairs (on face 1, on
-// face 2), one pair per solution the search finds (one pair at least on success).
+// face 2), one pair per solution the search finds (one pair at least on success). The search runs
+// at OpenCASCADE's confusion precision (1e-7); tolerance only has to be finite, here and below.
 int ZrComputeFaceFaceDistance(const ZrFace* face1, const ZrFace* face2, double tolerance, ZrSArray<ZrgVector3d>& points);
 
 // The feet of point on face (the nearest points), appended to points.
