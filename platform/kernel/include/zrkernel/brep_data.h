@@ -44,7 +44,7 @@ public:
     bool IsFaceted() const;
     // True when the data is one or more closed shells (every edge shared by exactly two faces).
     bool IsSolid() const;
-    // The box of the data in its own frame.
+    // The box of the data in its own frame, enlarged by the tolerances of its shapes.
     ZrgBoundingBox GetBox() const;
 
     int GetNbFaces() const;

@@ -14,6 +14,7 @@
 #include "zrtolm/vector3d.h"
 
 class ZrBrepData;
+class ZrExactBody;
 class ZrLoop;
 class ZrCoedge;
 class ZrEdge;
@@ -39,7 +40,7 @@ public:
     // The face's surface as a new kernel surface (world geometry of the face's frame); 0, or -1
     // (out null) when the surface has no kernel form.
     int GetSurface(ZrPtr<ZrgSurface>& out) const;
-    // The box of the face.
+    // The box of the face, enlarged by its tolerance (OpenCASCADE's box of a face).
     ZrgBoundingBox GetBox() const;
 
     // The pieces that surface intersection works on: the face itself (one entry, counted).
@@ -53,6 +54,13 @@ public:
     int Tessellate(const ZrGraphicParameters& parameters) const;
     // The face's exact-geometry handle: the face itself.
     const ZrFace* GetHandle() const { return this; }
+    // A new face handle on the face (ZrCreateFaceHandle); the three ints are accepted and unused.
+    void CreateHandle(int flag1, int flag2, ZrFace*& handle, int flag3) const;
+    // A new body over the face's exact geometry (counted).
+    void ComputeExactBody(ZrPtr<ZrExactBody>& out) const;
+    // The evaluation factor of the face (1.0 unless set); kept for the callers, used by none here.
+    void SetFactor(double factor) { m_factor = factor; }
+    double GetFactor() const { return m_factor; }
 
     const ZrFaceImpl& Impl() const { return *m_impl; }
 
@@ -61,6 +69,7 @@ private:
     const ZrBrepData* m_data;
     int m_index;
     std::unique_ptr<ZrFaceImpl> m_impl;
+    double m_factor = 1.0;
 };
 
 // A face's ties to the others: the shell, its faces by index.
