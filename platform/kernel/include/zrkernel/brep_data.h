@@ -14,6 +14,7 @@
 
 class ZrFace;
 class ZrShell;
+class ZrLoop;
 class ZrFaceHolder;
 class ZrModelContext;
 struct ZrBrepDataImpl;
@@ -54,6 +55,8 @@ public:
     ZrPtr<ZrFaceHolder> GetFaceHolder() const { return m_holder; }
     // The shells in the data's order, appended to shells (counted, owned with the data's faces).
     void GetShells(ZrSArray<ZrPtr<ZrShell>>& shells) const;
+    // The loops of face entity index (the same objects at every call), appended to loops.
+    void GetFaceLoops(int index, ZrSArray<ZrPtr<ZrLoop>>& loops) const;
     // The shell of face index, or null.
     ZrShell* GetShellOfFace(int index) const;
 

@@ -45,7 +45,9 @@ public:
 
     // The pieces that surface intersection works on: the face itself (one entry, counted).
     void GetSubEntities(ZrSArray<ZrPtr<ZrFace>>& out) const;
-    // The loops, outer one first (counted).
+    // The loops, outer one first (counted), appended to loops. A face entity answers the same
+    // objects at every call, with edges and vertices shared with its neighbours; a placed face
+    // makes new ones in its placed geometry.
     void GetLoops(ZrSArray<ZrPtr<ZrLoop>>& loops) const;
 
     // Tessellates the face alone with parameters (as ZrBrepData::Tessellate): appends one stored
@@ -85,16 +87,20 @@ private:
     bool m_closed;
 };
 
-// A vertex: its point and tolerance.
+// A vertex: its point and tolerance, and (for the topology of face entities) the coedges that
+// start or end at it, not counted: the data's topology owns them and empties the list when it goes.
 class ZrVertex : public ZrMemoryManageableObject {
 public:
     ZrVertex(const ZrgVector3d& point, double tolerance) : m_point(point), m_tolerance(tolerance) {}
     const ZrgVector3d& GetPoint() const { return m_point; }
     double GetTolerance() const { return m_tolerance; }
+    const ZrSArray<ZrCoedge*>& GetCoedges() const { return m_coedges; }
+    ZrSArray<ZrCoedge*>& GetCoedges() { return m_coedges; }
 
 private:
     ZrgVector3d m_point;
     double m_tolerance;
+    ZrSArray<ZrCoedge*> m_coedges;
 };
 
 // An edge: its curve over its range (world geometry of its face's frame) and its tolerance.
@@ -148,3 +154,9 @@ private:
     ZrSArray<ZrPtr<ZrCoedge>> m_coedges;
     bool m_outer;
 };
+
+// The coedges of the data's face entities that meet at one vertex of coedge: the end of its edge
+// when orientationIsOne, else the start (with coedge's own orientation byte as the flag, the end
+// of coedge in its loop's direction), coedge itself included, appended to coedges (counted);
+// second is left as it is. 0; -1 when coedge has no such vertex.
+int ZrGetVertexEdges(const ZrCoedge& coedge, bool orientationIsOne, ZrSArray<ZrPtr<ZrCoedge>>& coedges, ZrSArray<ZrPtr<ZrCoedge>>& second);
