@@ -295,3 +295,23 @@ TEST(BrepData, EntityTopologyIsSharedAndStable)
         }
     }
 }
+
+TEST(BrepData, FacesGiveTheirSurfacesInKernelKinds)
+{
+    ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+    ZrPtr<ZrBrepData> sphere(MakeBrepSphere({0.0, 0.0, 0.0}, 2.0));
+    ZrPtr<ZrBrepData> cylinder(MakeBrepCylinder(1.0, 1.0));
+    ZrPtr<ZrgSurface> surface;
+    ASSERT_EQ(block->GetFace(0)->GetSurface(surface), 0);
+    EXPECT_TRUE(surface->IsKindOf(kZrgKindPlane));
+    // The plane is cut to the face: a bounded domain.
+    EXPECT_TRUE(surface->GetDomain().IsBounded());
+    ASSERT_EQ(sphere->GetFace(0)->GetSurface(surface), 0);
+    EXPECT_TRUE(surface->IsKindOf(kZrgKindSphere));
+    bool foundCylinder = false;
+    for (int i = 0; i < cylinder->GetNbFaces(); ++i) {
+        ASSERT_EQ(cylinder->GetFace(i)->GetSurface(surface), 0);
+        foundCylinder = foundCylinder || surface->IsKindOf(kZrgKindCylinder);
+    }
+    EXPECT_TRUE(foundCylinder);
+}

@@ -17,6 +17,7 @@ class ZrShell;
 class ZrLoop;
 class ZrFaceHolder;
 class ZrModelContext;
+class ZrCoordinateSystem;
 struct ZrBrepDataImpl;
 
 class ZrBrepData : public ZrMemoryManageableObject {
@@ -39,8 +40,9 @@ public:
     // The model's scale factor (1.0: the data is in model units).
     double GetScale() const { return m_scale; }
     void SetScale(double scale) { m_scale = scale; }
-    // The model's context object, or null (this kernel keeps none).
+    // The model's context object and coordinate system, or null (this kernel keeps neither).
     ZrModelContext* GetContext() const { return nullptr; }
+    ZrCoordinateSystem* GetCoordinateSystem() const { return nullptr; }
     // True when every face is planar.
     bool IsFaceted() const;
     // True when the data is one or more closed shells (every edge shared by exactly two faces).
