@@ -315,3 +315,19 @@ TEST(BrepData, FacesGiveTheirSurfacesInKernelKinds)
     }
     EXPECT_TRUE(foundCylinder);
 }
+
+TEST(BrepData, AnItemsTransformationPlacesItsFacesAndLeavesTheDataAlone)
+{
+    ZrPtr<ZrBrepModel> model(MakeBrepModel(MakeBrepBlock(1.0, 1.0, 1.0)));
+    ZrMatrix matrix;
+    matrix(3, 1) = 7.0;
+    ASSERT_EQ(model->ApplyTransformation(ZrTransformation3d(matrix)), 0);
+    ZrPtr<ZrTransformation3d> placement = model->GetTransformation();
+    ZrFaceMap map(model.Get(), placement.Get(), 1e-6, nullptr);
+    for (int i = 0; i < map.m_nbFaces; ++i) {
+        ZrPtr<ZrFace> face;
+        ASSERT_EQ(map.GetFace(i, face), 0);
+        EXPECT_NEAR(face->GetBox().min.y, model->GetBrepData()->GetFace(i)->GetBox().min.y + 7.0, 1e-9);
+    }
+    EXPECT_NEAR(model->GetBrepData()->GetBox().min.y, 0.0, 1e-6);
+}
