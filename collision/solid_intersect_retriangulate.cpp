@@ -1,0 +1,162 @@
+// The solid intersector's second stage: each active triangle that carries segments is split along
+// them by the kernel's constrained retriangulation, the others are copied. The segment ends are
+// first snapped onto the triangle's corners, onto each other and onto its edges, and segments that
+// run along an edge are dropped, so that the split never creates points closer than the tolerance
+// to the corners, the edges or each other.
+#include <algorithm>
+
+#include "collision/solid_intersect.h"
+#include "zrkernel/retriangulation.h"
+#include "zrtolm/solvers.h"
+#include "zrtolm/strong_assert.h"
+
+namespace {
+
+// An edge (or a squared height) at or below this has no direction.
+constexpr double kZeroSquaredLength = 1e-24;
+// Edge flag of a segment end that lies on no edge.
+constexpr unsigned char kInteriorFlag = 7;
+// Edge bits: bit e for the edge from corner e to corner (e + 1) mod 3.
+constexpr unsigned char kStartCornerOtherEdge[3] = {4, 1, 2};
+constexpr unsigned char kEndCornerOtherEdge[3] = {2, 4, 1};
+
+double SquaredDistance(const ZrgVector3d& a, const ZrgVector3d& b)
+{
+    const ZrgVector3d d = a - b;
+    return Dot(d, d);
+}
+
+// The end point j becomes the first earlier end point within the tolerance of it.
+void SnapToEarlierPoint(ZrTStructArray<ZrgVector3d>& points, unsigned j, double tolerance2)
+{
+    for (unsigned i = 0; i < j; ++i)
+        if (SquaredDistance(points[i], points[j]) < tolerance2) {
+            points[j] = points[i];
+            return;
+        }
+}
+
+// Snaps the ends of list onto the corners, each other and the edges of the triangle V (in place),
+// flags: the edge bits of each end. Returns the number of ends that lie on an edge.
+unsigned SnapSegmentEnds(const ZrgVector3d (&V)[3], double tolerance2, ZrTStructArray<ZrgVector3d>& list,
+                         ZrTArray<unsigned char>& flags)
+{
+    const unsigned count = list.GetSize();
+    for (unsigned j = 0; j < count; ++j)
+        for (const ZrgVector3d& corner : V)
+            if (SquaredDistance(list[j], corner) < tolerance2) {
+                list[j] = corner;
+                break;
+            }
+    for (unsigned j = 1; j < count; ++j) SnapToEarlierPoint(list, j, tolerance2);
+
+    unsigned located = 0;
+    flags.SetSize(count);
+    for (unsigned j = 0; j < count; ++j) {
+        flags[j] = kInteriorFlag;
+        for (int e = 0; e < 3; ++e) {
+            double distance2 = 0.0, t = 0.0;
+            ZrgVector3d foot;
+            if (ZrgProjectPointOnSegment(V[e], V[(e + 1) % 3], list[j], &distance2, &t, &foot) != 0 || !(distance2 < tolerance2))
+                continue;
+            flags[j] = static_cast<unsigned char>(1u << e);
+            if (t == 0.0) flags[j] |= kStartCornerOtherEdge[e];
+            if (t == 1.0) flags[j] |= kEndCornerOtherEdge[e];
+            if (distance2 > 0.0) {
+                list[j] = V[e] + (V[(e + 1) % 3] - V[e]) * t;
+                SnapToEarlierPoint(list, j, tolerance2);
+            }
+            ++located;
+            break;
+        }
+    }
+    return located;
+}
+
+}  // namespace
+
+double TriangleHeight2(const ZrgVector3d corners[3])
+{
+    double height2 = -1.0;
+    for (int i = 0; i < 3; ++i) {
+        const ZrgVector3d& start = corners[(i + 1) % 3];
+        const ZrgVector3d d = corners[(i + 2) % 3] - start;
+        const ZrgVector3d w = corners[i] - start;
+        const double length2 = Dot(d, d);
+        double distance2 = Dot(w, w);
+        if (length2 > kZeroSquaredLength) {
+            const ZrgVector3d off = w - d * (Dot(w, d) / length2);
+            distance2 = Dot(off, off);
+        }
+        if (height2 < 0.0 || distance2 < height2) height2 = distance2;
+    }
+    return height2;
+}
+
+int RetriangulateAlongSegments(SolidFaceRecord& record, const double* tolerance)
+{
+    const double tol = *tolerance;
+    const double tolerance2 = tol * tol;
+    const unsigned activeCount = record.activeList.GetSize();
+    record.newTriangles.SetSize(0);
+    for (unsigned k = 0; k < activeCount; ++k)
+        if (!record.segmentLists[k]) record.newTriangles.Add(record.triangles[record.activeList[k]]);
+    const unsigned copied = record.newTriangles.GetSize();
+
+    ZrPtr<ZrPoolOfPoints>& pool = record.owner->PoolOfPoints();
+    ZrTArray<unsigned char> flags;
+    ZrTStructArray<ZrgVector3d> filtered;
+    ZrSArray<ZrTriangle> pieces;
+    for (unsigned k = 0; k < activeCount; ++k) {
+        ZrTStructArray<ZrgVector3d>* list = record.segmentLists[k];
+        if (!list) continue;
+        const ZrTriangle& triangle = record.triangles[record.activeList[k]];
+        if (!pool) ThrowStrongAssertFailed();
+        ZrgVector3d V[3];
+        ReadTriangleCorners(*pool, triangle, V);
+        const double height2 = TriangleHeight2(V);
+        if (height2 < kZeroSquaredLength || height2 < tolerance2) continue;  // a sliver: dropped, its list kept
+
+        const unsigned located = SnapSegmentEnds(V, tolerance2, *list, flags);
+        const ZrTStructArray<ZrgVector3d>* use = list;
+        if (located >= 2) {
+            filtered.SetSize(0);
+            for (unsigned s = 0; s + 1 < list->GetSize(); s += 2) {
+                const unsigned char f0 = flags[s], f1 = flags[s + 1];
+                const bool interiorEnd = f0 == kInteriorFlag || f1 == kInteriorFlag;
+                if (interiorEnd || ((f0 & f1) == 0 && SquaredDistance((*list)[s], (*list)[s + 1]) > tolerance2)) {
+                    filtered.Add((*list)[s]);
+                    filtered.Add((*list)[s + 1]);
+                }
+            }
+            use = &filtered;
+        }
+
+        if (use->GetSize() == 0) {
+            record.newTriangles.Add(triangle);
+        } else {
+            const ZrgVector3d normal = Cross(V[1] - V[0], V[2] - V[0]);
+            const double corners[9] = {V[0].x, V[0].y, V[0].z, V[1].x, V[1].y, V[1].z, V[2].x, V[2].y, V[2].z};
+            const int cornerOffsets[3] = {triangle.Point(0), triangle.Point(1), triangle.Point(2)};
+            ZrTStructArray<ZrgVector3d> cornerPoints;
+            for (const ZrgVector3d& v : V) cornerPoints.Add(v);
+            const int status =
+                ZrRetriangulateAlongSegments(&pool, normal.Data(), corners, cornerOffsets, tolerance, cornerPoints, *use, pieces);
+            if (status != 0) return status;
+            if (pieces.GetSize() == 0) record.newTriangles.Add(triangle);
+            for (const ZrTriangle& piece : pieces) {
+                ZrgVector3d P[3];
+                ReadTriangleCorners(*pool, piece, P);
+                if (TriangleHeight2(P) >= tolerance2) record.newTriangles.Add(piece);
+            }
+        }
+        delete list;
+        record.segmentLists[k] = nullptr;
+    }
+
+    const unsigned total = record.newTriangles.GetSize();
+    record.classes.SetSize(total);
+    for (unsigned t = 0; t < total; ++t) record.classes[t] = t < copied ? kSolidClassUnclassified : kSolidClassNewTriangle;
+    record.activeList.SetSize(0);
+    return 0;
+}

@@ -1,0 +1,276 @@
+// The solid intersector end to end: interference volumes of cubes and spheres against values
+// derived by hand, classification codes, contact, bad input, copies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+
+#include "collision/solid_intersect.h"
+#include "tess_fixtures.h"
+#include "zrkernel/matrix.h"
+#include "zrmivo/solid_intersect.h"
+
+namespace {
+
+// Volume (divergence theorem), vector area (zero for a closed surface) and triangle count of data.
+struct BodyMeasure {
+    double volume = 0.0;
+    ZrgVector3d vectorArea;
+    double area = 0.0;
+    unsigned triangles = 0;
+};
+
+BodyMeasure Measure(ZrPolyBrepData& data)
+{
+    BodyMeasure m;
+    const float* c = data.GetPool()->GetCoordinates();
+    for (const ZrTriangleNoNormal& t : data.GetTrianglesNoNormal()) {
+        ZrgVector3d p[3];
+        for (int k = 0; k < 3; ++k) p[k] = {c[t.points[k]], c[t.points[k] + 1], c[t.points[k] + 2]};
+        m.volume += Dot(p[0], Cross(p[1], p[2])) / 6.0;
+        const ZrgVector3d n = Cross(p[1] - p[0], p[2] - p[0]) * 0.5;
+        m.vectorArea = m.vectorArea + n;
+        m.area += std::sqrt(Dot(n, n));
+        ++m.triangles;
+    }
+    return m;
+}
+
+// Edges, their points welded within weld: every edge used once in each direction (closed and
+// consistently oriented), ignoring edges shorter than weld.
+bool IsClosedAndOriented(ZrPolyBrepData& data, double weld, int* badEdges = nullptr)
+{
+    const float* c = data.GetPool()->GetCoordinates();
+    auto key = [&](int offset) {
+        return std::array<long long, 3>{std::llround(c[offset] / weld), std::llround(c[offset + 1] / weld), std::llround(c[offset + 2] / weld)};
+    };
+    std::map<std::pair<std::array<long long, 3>, std::array<long long, 3>>, int> uses;
+    for (const ZrTriangleNoNormal& t : data.GetTrianglesNoNormal())
+        for (int e = 0; e < 3; ++e) {
+            const auto a = key(t.points[e]), b = key(t.points[(e + 1) % 3]);
+            if (a != b) ++uses[{a, b}];
+        }
+    int bad = 0;
+    for (const auto& [edge, count] : uses) {
+        const auto reverse = uses.find({edge.second, edge.first});
+        if (count != 1 || reverse == uses.end() || reverse->second != 1) ++bad;
+    }
+    if (badEdges) *badEdges = bad;
+    return bad == 0;
+}
+
+// Two solids intersected; owns the objects and the output.
+struct SolidPair {
+    std::unique_ptr<ZrMivoSolidIntersect> first, second;
+    ZrPolyBrepData* data = nullptr;
+    bool fullContact = false;
+    int status = -99;
+
+    SolidPair(const ZrAnyTessData* a, const ZrMatrix* ma, const ZrAnyTessData* b, const ZrMatrix* mb, double tolerance = 1e-6)
+    {
+        ZrMivoSolidIntersect *s1 = nullptr, *s2 = nullptr;
+        EXPECT_EQ(0, ZrMivoSolidIntersect::Create(a, ma, nullptr, s1));
+        EXPECT_EQ(0, ZrMivoSolidIntersect::Create(b, mb, nullptr, s2));
+        first.reset(s1);
+        second.reset(s2);
+        status = ZrMivoSolidIntersect::Intersect(s1, s2, tolerance, fullContact);
+    }
+    void Collect()
+    {
+        first->CreateOrAddToPolyBrepData(data);
+        if (data) second->CreateOrAddToPolyBrepData(data);
+    }
+    ~SolidPair() { delete data; }
+};
+
+ZrMatrix Translation(double x, double y, double z)
+{
+    ZrMatrix m;
+    m(3, 0) = x, m(3, 1) = y, m(3, 2) = z;
+    return m;
+}
+
+TEST(SolidIntersect, OverlappingCubesGiveTheirBoxOfOverlap)
+{
+    struct Case {
+        ZrgVector3d offset;
+        double volume;
+    };
+    // The overlap of [0,1]^3 and [0,1]^3 + offset is a box with sides 1 - |offset| per axis.
+    for (const Case& c : {Case{{0.5, 0.5, 0.5}, 0.125}, Case{{0.5, 0.25, 0.25}, 0.28125}, Case{{-0.25, 0.5, 0.125}, 0.75 * 0.5 * 0.875}}) {
+        const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::Stored);
+        const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::Stored, c.offset);
+        SolidPair run(a, nullptr, b, nullptr);
+        ASSERT_EQ(0, run.status);
+        EXPECT_FALSE(run.fullContact);
+        run.Collect();
+        ASSERT_NE(nullptr, run.data);
+        const BodyMeasure m = Measure(*run.data);
+        EXPECT_NEAR(c.volume, m.volume, 1e-9) << c.offset.x << " " << c.offset.y << " " << c.offset.z;
+        EXPECT_NEAR(0.0, std::sqrt(Dot(m.vectorArea, m.vectorArea)), 1e-9);
+        EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-5));
+    }
+}
+
+TEST(SolidIntersect, PlacementMatricesMoveTheSolids)
+{
+    const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::StoredNormals);
+    const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::StoredNormals);
+    const float before = b->GetPointCoordinates()[0];
+    const ZrMatrix move = Translation(0.5, 0.25, 0.25);
+    SolidPair run(a, nullptr, b, &move);
+    ASSERT_EQ(0, run.status);
+    run.Collect();
+    ASSERT_NE(nullptr, run.data);
+    EXPECT_NEAR(0.28125, Measure(*run.data).volume, 1e-9);
+    EXPECT_EQ(before, b->GetPointCoordinates()[0]);  // the input's points stay
+}
+
+TEST(SolidIntersect, RotatedCubeGivesTheOctagonalPrism)
+{
+    // [-0.5, 0.5]^3 against itself turned 45 degrees about z and raised by 0.5: the overlap is the
+    // regular octagon common to the two squares (area 1 - 4 (1 - 1/sqrt 2)^2 / 2 = 2 sqrt 2 - 2)
+    // over a height of 0.5.
+    const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::Stored, {-0.5, -0.5, -0.5});
+    const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::Stored, {-0.5, -0.5, -0.5});
+    ZrMatrix turn;
+    const double s = std::sqrt(0.5);
+    turn(0, 0) = s, turn(0, 1) = s, turn(1, 0) = -s, turn(1, 1) = s, turn(3, 2) = 0.5;
+    SolidPair run(a, nullptr, b, &turn);
+    ASSERT_EQ(0, run.status);
+    run.Collect();
+    ASSERT_NE(nullptr, run.data);
+    const BodyMeasure m = Measure(*run.data);
+    EXPECT_NEAR((2.0 * std::sqrt(2.0) - 2.0) * 0.5, m.volume, 1e-6);
+    EXPECT_NEAR(0.0, std::sqrt(Dot(m.vectorArea, m.vectorArea)), 1e-6);
+    EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-5));
+}
+
+TEST(SolidIntersect, DisjointAndTouchingCubesGiveNoBody)
+{
+    for (const ZrgVector3d offset : {ZrgVector3d(3, 0, 0), ZrgVector3d(1, 0, 0), ZrgVector3d(1, 1, 0), ZrgVector3d(1, 0.5, 0.5)}) {
+        const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::Stored);
+        const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::Stored, offset);
+        SolidPair run(a, nullptr, b, nullptr);
+        ASSERT_EQ(0, run.status);
+        EXPECT_TRUE(run.fullContact) << offset.x << " " << offset.y << " " << offset.z;
+        run.Collect();
+        EXPECT_EQ(nullptr, run.data);
+    }
+}
+
+TEST(SolidIntersect, DisjointBoxesBuildNoFaceRecord)
+{
+    const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::Stored);
+    const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::Stored, {3, 0, 0});
+    SolidPair run(a, nullptr, b, nullptr);
+    EXPECT_EQ(0u, run.first->GetFaceRecords().GetSize());
+    EXPECT_EQ(0u, run.second->GetFaceRecords().GetSize());
+}
+
+TEST(SolidIntersect, ClassifiesPointsAgainstACube)
+{
+    const ZrPtr<ZrAnyTessData> cube = MakeCubeTess(ZrTestTessForm::Stored);
+    const ZrPtr<ZrAnyTessData> other = MakeCubeTess(ZrTestTessForm::Stored, {0.5, 0.5, 0.5});
+    SolidPair run(cube, nullptr, other, nullptr);  // builds the face records the rays use
+    struct Case {
+        ZrgVector3d point;
+        unsigned char expected;
+    };
+    const ZrgVector3d alongEdge(0.0, 0.0, 1.0);  // from the centre: through the middle of a face
+    for (const Case& c : {Case{{0.5, 0.5, 0.5}, kSolidClassInside}, Case{{0.3, 0.6, 0.7}, kSolidClassInside},
+                          Case{{5, 5, 5}, kSolidClassOutside}, Case{{-0.5, 0.5, 0.5}, kSolidClassOutside},
+                          Case{{1.0, 0.3, 0.4}, kSolidClassOnSurface}, Case{{0.5, 0.5, 0.0}, kSolidClassOnSurface}}) {
+        char cls = 0;
+        ASSERT_EQ(0, run.first->ClassifyVertex2(c.point, nullptr, true, cls));
+        EXPECT_EQ(c.expected, static_cast<unsigned char>(cls)) << c.point.x << " " << c.point.y << " " << c.point.z;
+        char plain = 0;
+        ASSERT_EQ(0, run.first->ClassifyVertex(c.point, nullptr, plain));
+        EXPECT_EQ(c.expected, static_cast<unsigned char>(plain));
+    }
+    // A ray from the centre straight through a cube edge (two degenerate hits) and through a corner.
+    for (const ZrgVector3d direction : {ZrgVector3d(std::sqrt(0.5), std::sqrt(0.5), 0.0), ZrgVector3d(1, 1, 1) * (1.0 / std::sqrt(3.0)), alongEdge}) {
+        char cls = 0;
+        ASSERT_EQ(0, run.first->ClassifyVertex2({0.5, 0.5, 0.5}, &direction, true, cls));
+        EXPECT_EQ(kSolidClassInside, static_cast<unsigned char>(cls));
+    }
+}
+
+TEST(SolidIntersect, CompareHitParameterIsAStrictWeakOrder)
+{
+    RayHit a, b;
+    a.t = 1.0, b.t = 2.0;
+    EXPECT_EQ(-1, CompareHitParameter(&a, &b));
+    EXPECT_EQ(1, CompareHitParameter(&b, &a));
+    EXPECT_EQ(0, CompareHitParameter(&a, &a));
+}
+
+TEST(SolidIntersect, AddTriangleSegmentRefusesThePositionPastTheEnd)
+{
+    SolidFaceRecord record(nullptr, nullptr);
+    record.activeList.Add(0);
+    record.activeList.Add(1);
+    record.segmentLists.SetSize(2);
+    record.segmentLists[0] = record.segmentLists[1] = nullptr;
+    const ZrgVector3d p(0, 0, 0), q(1, 0, 0);
+    EXPECT_EQ(1, AddTriangleSegment(record, 2, p, q));
+    EXPECT_EQ(1, AddTriangleSegment(record, -1, p, q));
+    EXPECT_EQ(0, AddTriangleSegment(record, 1, p, q));
+    EXPECT_EQ(0, AddTriangleSegment(record, 1, q, p));  // already there, reversed
+    EXPECT_EQ(2u, record.segmentLists[1]->GetSize());
+}
+
+TEST(SolidIntersect, CoplanarTrianglesGiveTheirOverlapPolygon)
+{
+    // Two triangles in z = 0 whose overlap is a hexagon (the star of David): each hexagon side is
+    // the middle third of an edge of one triangle, inside the other.
+    ZrPtr<ZrPoolOfPoints> pool(new ZrPoolOfPoints);
+    const double r = 1.0;
+    int offsets[6];
+    for (int k = 0; k < 6; ++k) {
+        const double angle = std::numbers::pi / 2 + k * std::numbers::pi / 3;
+        offsets[k] = pool->AddPoint(float(r * std::cos(angle)), float(r * std::sin(angle)), 0.0f);
+    }
+    const ZrTriangle up(offsets[0], offsets[2], offsets[4]), down(offsets[1], offsets[3], offsets[5]);
+    ZrTStructArray<ZrgVector3d> points;
+    ASSERT_TRUE(TriangleTriangleSegment(&pool, &pool, up, down, 1e-6, points));
+    EXPECT_EQ(6u * 2u, points.GetSize());
+    double length = 0.0;
+    for (unsigned s = 0; s < points.GetSize(); s += 2) {
+        const ZrgVector3d d = points[s + 1] - points[s];
+        length += std::sqrt(Dot(d, d));
+    }
+    // The hexagon's perimeter: six sides of a third of the triangles' side sqrt 3.
+    EXPECT_NEAR(6.0 * std::sqrt(3.0) / 3.0, length, 1e-5);
+}
+
+TEST(SolidIntersect, BadInputGivesItsStatus)
+{
+    ZrMivoSolidIntersect* out = reinterpret_cast<ZrMivoSolidIntersect*>(0x1);
+    EXPECT_EQ(1, ZrMivoSolidIntersect::Create(static_cast<const ZrAnyTessData*>(nullptr), nullptr, nullptr, out));
+    EXPECT_EQ(1, ZrMivoSolidIntersect::Create(static_cast<const ZrArrayOfTessData*>(nullptr), nullptr, nullptr, out));
+    EXPECT_EQ(1, ZrMivoSolidIntersect::Create(static_cast<const ZrPolyBrepData*>(nullptr), nullptr, nullptr, out));
+    EXPECT_EQ(reinterpret_cast<ZrMivoSolidIntersect*>(0x1), out);
+
+    // Poly-brep data handed as a stored tessellation gives no face and no box: nothing meets it.
+    const ZrPtr<ZrAnyTessData> cube = MakeCubeTess(ZrTestTessForm::Stored);
+    const ZrPtr<ZrAnyTessData> poly = MakeCubeTess(ZrTestTessForm::PolyBrep, {0.5, 0.5, 0.5});
+    SolidPair wrongKind(cube, nullptr, poly, nullptr);
+    EXPECT_EQ(0, wrongKind.status);
+    EXPECT_TRUE(wrongKind.fullContact);
+    EXPECT_EQ(-1, wrongKind.first->AddIntersection(wrongKind.second.get()));  // not a calculated tessellation
+    EXPECT_EQ(-1, wrongKind.second->RemoveIntersection());                    // not a stored one
+
+    // A poly-brep object classifies nothing either.
+    ZrMivoSolidIntersect *s1 = nullptr, *s2 = nullptr;
+    ASSERT_EQ(0, ZrMivoSolidIntersect::Create(cube.Get(), nullptr, nullptr, s1));
+    ASSERT_EQ(0, ZrMivoSolidIntersect::Create(static_cast<const ZrPolyBrepData*>(poly.Get()), nullptr, nullptr, s2));
+    bool contact = false;
+    EXPECT_EQ(-1, ZrMivoSolidIntersect::Intersect(s1, s2, 1e-6, contact));
+    delete s1;
+    delete s2;
+}
+
+}  // namespace
