@@ -124,6 +124,38 @@ bool ZrMivoSolidIntersect::IsFullContact() const
     return true;
 }
 
+namespace {
+
+// A triangle whose corners all lie on the intersection curve can be thin enough for its centroid
+// to fall within the tolerance of the other surface although it is not part of that surface: it
+// then answers 8 and would leave a hole in the output. Such a triangle lies on one side of the
+// curve, so it takes the class of a classified neighbour across an edge that is not part of the
+// curve. Triangles that do lie on the other surface are fenced in by curve edges (or by the face's
+// boundary) and keep their 8.
+void SettleThinSurfaceTriangles(SolidFaceRecord& record, const ZrTArray<int>& neighbours)
+{
+    const unsigned n = record.newTriangles.GetSize();
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (unsigned t = 0; t < n; ++t) {
+            if (record.classes[t] != kSolidClassOnSurface) continue;
+            const ZrTriangle& triangle = record.newTriangles[t];
+            for (int e = 0; e < 3; ++e) {
+                const int u = neighbours[3 * static_cast<int>(t) + e];
+                if (u == static_cast<int>(n)) continue;
+                const unsigned char cls = record.classes[u];
+                if (cls != kSolidClassInside && cls != kSolidClassOutside) continue;
+                if (record.IsCurveEdge(triangle.Point(e), triangle.Point((e + 1) % 3))) continue;
+                record.classes[t] = cls;
+                changed = true;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 int ClassifyFaceTriangles(SolidFaceRecord& record, ZrMivoSolidIntersect* other, ZrTArray<unsigned char>& vertexClasses)
 {
     const unsigned n = record.newTriangles.GetSize();
@@ -174,6 +206,7 @@ int ClassifyFaceTriangles(SolidFaceRecord& record, ZrMivoSolidIntersect* other, 
             flood();
         }
     }
+    SettleThinSurfaceTriangles(record, neighbours);
     return 0;
 }
 

@@ -4,6 +4,8 @@
 // run along an edge are dropped, so that the split never creates points closer than the tolerance
 // to the corners, the edges or each other.
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "collision/solid_intersect.h"
 #include "zrkernel/retriangulation.h"
@@ -16,6 +18,9 @@ namespace {
 constexpr double kZeroSquaredLength = 1e-24;
 // Edge flag of a segment end that lies on no edge.
 constexpr unsigned char kInteriorFlag = 7;
+// A new edge counts as part of the intersection curve when both its ends lie within this many
+// tolerances of one segment (the ends were rounded to float coordinates in the pool).
+constexpr double kCurveEdgeTolerances = 4.0;
 // Edge bits: bit e for the edge from corner e to corner (e + 1) mod 3.
 constexpr unsigned char kStartCornerOtherEdge[3] = {4, 1, 2};
 constexpr unsigned char kEndCornerOtherEdge[3] = {2, 4, 1};
@@ -71,6 +76,25 @@ unsigned SnapSegmentEnds(const ZrgVector3d (&V)[3], double tolerance2, ZrTStruct
         }
     }
     return located;
+}
+
+// Records the edges of piece that run along a segment of segments.
+void NoteCurveEdges(const ZrgVector3d (&P)[3], const ZrTriangle& piece, const ZrTStructArray<ZrgVector3d>& segments,
+                    double tolerance, std::vector<std::uint64_t>& curveEdges)
+{
+    const double reach2 = kCurveEdgeTolerances * kCurveEdgeTolerances * tolerance * tolerance;
+    for (int e = 0; e < 3; ++e) {
+        const ZrgVector3d &a = P[e], &b = P[(e + 1) % 3];
+        for (unsigned s = 0; s + 1 < segments.GetSize(); s += 2) {
+            double da = 0.0, db = 0.0;
+            ZrgProjectPointOnSegment(segments[s].Data(), segments[s + 1].Data(), a.Data(), &da, nullptr, nullptr);
+            ZrgProjectPointOnSegment(segments[s].Data(), segments[s + 1].Data(), b.Data(), &db, nullptr, nullptr);
+            if (da < reach2 && db < reach2) {
+                curveEdges.push_back(SolidFaceRecord::EdgeKey(piece.Point(e), piece.Point((e + 1) % 3)));
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -147,13 +171,17 @@ int RetriangulateAlongSegments(SolidFaceRecord& record, const double* tolerance)
             for (const ZrTriangle& piece : pieces) {
                 ZrgVector3d P[3];
                 ReadTriangleCorners(*pool, piece, P);
-                if (TriangleHeight2(P) >= tolerance2) record.newTriangles.Add(piece);
+                if (TriangleHeight2(P) < tolerance2) continue;
+                record.newTriangles.Add(piece);
+                NoteCurveEdges(P, piece, *use, tol, record.curveEdges);
             }
         }
         delete list;
         record.segmentLists[k] = nullptr;
     }
 
+    std::sort(record.curveEdges.begin(), record.curveEdges.end());
+    record.curveEdges.erase(std::unique(record.curveEdges.begin(), record.curveEdges.end()), record.curveEdges.end());
     const unsigned total = record.newTriangles.GetSize();
     record.classes.SetSize(total);
     for (unsigned t = 0; t < total; ++t) record.classes[t] = t < copied ? kSolidClassUnclassified : kSolidClassNewTriangle;

@@ -39,17 +39,16 @@ BodyMeasure Measure(ZrPolyBrepData& data)
 }
 
 // Edges, their points welded within weld: every edge used once in each direction (closed and
-// consistently oriented), ignoring edges shorter than weld.
-bool IsClosedAndOriented(ZrPolyBrepData& data, double weld, int* badEdges = nullptr)
+// consistently oriented); edges that welding shrinks to a point are left out.
+bool IsClosedAndOriented(ZrPolyBrepData& data, float weld, int* badEdges = nullptr)
 {
-    const float* c = data.GetPool()->GetCoordinates();
-    auto key = [&](int offset) {
-        return std::array<long long, 3>{std::llround(c[offset] / weld), std::llround(c[offset + 1] / weld), std::llround(c[offset + 2] / weld)};
-    };
-    std::map<std::pair<std::array<long long, 3>, std::array<long long, 3>>, int> uses;
+    const ZrPtr<ZrPoolOfPoints> welded(data.GetPool()->Clone());
+    ZrTArray<int> map;
+    welded->Weld(weld, map);
+    std::map<std::pair<int, int>, int> uses;
     for (const ZrTriangleNoNormal& t : data.GetTrianglesNoNormal())
         for (int e = 0; e < 3; ++e) {
-            const auto a = key(t.points[e]), b = key(t.points[(e + 1) % 3]);
+            const int a = map[t.points[e] / 3], b = map[t.points[(e + 1) % 3] / 3];
             if (a != b) ++uses[{a, b}];
         }
     int bad = 0;
@@ -110,7 +109,7 @@ TEST(SolidIntersect, OverlappingCubesGiveTheirBoxOfOverlap)
         const BodyMeasure m = Measure(*run.data);
         EXPECT_NEAR(c.volume, m.volume, 1e-9) << c.offset.x << " " << c.offset.y << " " << c.offset.z;
         EXPECT_NEAR(0.0, std::sqrt(Dot(m.vectorArea, m.vectorArea)), 1e-9);
-        EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-5));
+        EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-5f));
     }
 }
 
@@ -145,7 +144,7 @@ TEST(SolidIntersect, RotatedCubeGivesTheOctagonalPrism)
     const BodyMeasure m = Measure(*run.data);
     EXPECT_NEAR((2.0 * std::sqrt(2.0) - 2.0) * 0.5, m.volume, 1e-6);
     EXPECT_NEAR(0.0, std::sqrt(Dot(m.vectorArea, m.vectorArea)), 1e-6);
-    EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-5));
+    EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-5f));
 }
 
 TEST(SolidIntersect, DisjointAndTouchingCubesGiveNoBody)
@@ -271,6 +270,101 @@ TEST(SolidIntersect, BadInputGivesItsStatus)
     EXPECT_EQ(-1, ZrMivoSolidIntersect::Intersect(s1, s2, 1e-6, contact));
     delete s1;
     delete s2;
+}
+
+TEST(SolidIntersect, OverlappingSpheresApproachTheLens)
+{
+    // Two unit spheres whose centres lie d apart share the lens pi (4 + d) (2 - d)^2 / 12. The
+    // tessellated lens may miss it by at most the tessellated sphere's own volume deficit.
+    const ZrgVector3d offset(0.9, 0.3, 0.2);
+    const double d = std::sqrt(Dot(offset, offset));
+    const double lens = std::numbers::pi * (4.0 + d) * (2.0 - d) * (2.0 - d) / 12.0;
+    double previousError = 1e9;
+    for (int level = 2; level <= 4; ++level) {
+        const ZrTestMesh sphere = MakeIcosphereMesh({0, 0, 0}, 1.0, level);
+        const ZrPtr<ZrStoredSTessData> a = MakeStoredTess(sphere, false);
+        const ZrPtr<ZrStoredSTessData> b = MakeStoredTess(MakeIcosphereMesh(offset, 1.0, level), false);
+        SolidPair run(a.Get(), nullptr, b.Get(), nullptr);
+        ASSERT_EQ(0, run.status);
+        run.Collect();
+        ASSERT_NE(nullptr, run.data);
+        const BodyMeasure m = Measure(*run.data);
+        double sphereVolume = 0.0;
+        for (const auto& face : sphere.faces)
+            for (const auto& t : face)
+                sphereVolume += Dot(sphere.points[t[0]], Cross(sphere.points[t[1]], sphere.points[t[2]])) / 6.0;
+        const double deficit = 4.0 * std::numbers::pi / 3.0 - sphereVolume;
+        const double error = std::fabs(lens - m.volume);
+        EXPECT_LE(error, deficit) << "level " << level;
+        EXPECT_LT(error, previousError) << "level " << level;
+        previousError = error;
+        EXPECT_NEAR(0.0, std::sqrt(Dot(m.vectorArea, m.vectorArea)), 1e-5 * m.area) << "level " << level;
+        int bad = 0;
+        EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-5f, &bad)) << "level " << level << ": " << bad << " open edges";
+    }
+}
+
+TEST(SolidIntersect, CopiesAreIndependent)
+{
+    const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::Stored);
+    const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::Stored, {0.5, 0.5, 0.5});
+    SolidPair run(a, nullptr, b, nullptr);
+    ASSERT_EQ(0, run.status);
+    ZrMivoSolidIntersect copy(*run.first);
+    EXPECT_NE(copy.PoolOfPoints().Get(), run.first->PoolOfPoints().Get());
+    ZrMivoSolidIntersect assigned(*run.second);
+    assigned = *run.first;
+    assigned = assigned;
+    run.Collect();
+    ASSERT_NE(nullptr, run.data);
+    // The copies still hold the classified triangles that the original gave away.
+    for (ZrMivoSolidIntersect* object : {&copy, &assigned}) {
+        ZrPolyBrepData* data = nullptr;
+        object->CreateOrAddToPolyBrepData(data);
+        ASSERT_NE(nullptr, data);
+        EXPECT_EQ(run.first->GetNumberOfTriangles(), data->GetTrianglesNoNormal().GetSize());
+        delete data;
+    }
+}
+
+TEST(SolidIntersect, DataHeldElsewhereIsNotDestroyed)
+{
+    const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::Stored);
+    const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::Stored, {1, 0, 0});  // touching only
+    SolidPair run(a, nullptr, b, nullptr);
+    const ZrPtr<ZrPolyBrepData> held(new ZrPolyBrepData(new ZrPoolOfPoints, 1e-12));
+    ZrPolyBrepData* data = held.Get();
+    run.first->CreateOrAddToPolyBrepData(data);
+    EXPECT_EQ(nullptr, data);
+    EXPECT_EQ(1, held->GetReferenceCount());
+}
+
+TEST(SolidIntersect, BadMeshesNeverCrash)
+{
+    // An open surface, a cube with a repeated (non-manifold) face, a cube with a sliver face and
+    // coincident cubes: each run finishes with a status and leaves the inputs as they were.
+    ZrTestMesh open = MakeCubeMesh({0, 0, 0}, 1.0);
+    open.faces.pop_back();
+    ZrTestMesh doubled = MakeCubeMesh({0, 0, 0}, 1.0);
+    doubled.faces.push_back(doubled.faces[0]);
+    ZrTestMesh sliver = MakeCubeMesh({0, 0, 0}, 1.0);
+    sliver.points.push_back({0.5, 0.5 + 1e-12, 1.0});
+    sliver.faces.back().push_back({static_cast<int>(sliver.points.size()) - 1, 4, 5});
+    for (const ZrTestMesh* mesh : {&open, &doubled, &sliver}) {
+        const ZrPtr<ZrStoredSTessData> bad = MakeStoredTess(*mesh, false);
+        const ZrPtr<ZrStoredSTessData> cube = MakeStoredTess(MakeCubeMesh({0.3, 0.4, 0.5}, 1.0), false);
+        const unsigned coordinates = bad->GetPointCoordinateCount(), triangles = bad->GetNbTriangles();
+        SolidPair run(bad.Get(), nullptr, cube.Get(), nullptr);
+        EXPECT_EQ(0, run.status);
+        run.Collect();
+        EXPECT_EQ(coordinates, bad->GetPointCoordinateCount());
+        EXPECT_EQ(triangles, bad->GetNbTriangles());
+    }
+    const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::Stored);
+    const ZrPtr<ZrAnyTessData> same = MakeCubeTess(ZrTestTessForm::Stored);
+    SolidPair coincident(a, nullptr, same, nullptr);
+    EXPECT_EQ(0, coincident.status);
+    coincident.Collect();
 }
 
 }  // namespace
