@@ -9,9 +9,6 @@
 //                                      FaceIsFullContact, CompareHitParameter
 //   solid_intersect_output.cpp         RemoveClassifiedTriangles, RemoveOutsideTriangles,
 //                                      AppendRawTriangle
-#include <cstdint>
-#include <vector>
-
 #include "foundation/box_tree_node.h"
 #include "zrkernel/poly_brep_entities.h"
 #include "zrmivo/solid_intersect.h"
@@ -44,16 +41,6 @@ public:
     ZrgBoundingBox box;
     bool active = false;
     ZrBoxTreeNode* searchIndex = nullptr;
-    // Edges of the new triangles that run along an intersection segment (EdgeKey of their two
-    // offsets), ascending: the intersection curve within the face.
-    std::vector<std::uint64_t> curveEdges;
-
-    static std::uint64_t EdgeKey(int a, int b)
-    {
-        const auto low = static_cast<std::uint32_t>(a < b ? a : b), high = static_cast<std::uint32_t>(a < b ? b : a);
-        return (static_cast<std::uint64_t>(low) << 32) | high;
-    }
-    bool IsCurveEdge(int a, int b) const;
 };
 
 using SolidFaceRecord = ZrMivoSolidIntersect::FaceRecord;

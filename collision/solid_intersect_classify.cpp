@@ -25,6 +25,13 @@ constexpr double kPlainRayTolerance = 1e-12;
 // meeting one afterwards is decided by counting edge hits half (as ClassifyVertex does).
 constexpr int kMaxRayRestarts = 16;
 
+// A triangle lies in the other surface when its normal and that surface's make an angle whose
+// cosine is above this (about 1.4e-5 rad: float-rounded copies of one plane stay well inside).
+constexpr double kParallelSurfaceCosine = 1.0 - 1e-10;
+// On-surface distance, as a fraction of the tolerance, for the centroid of a triangle that crosses
+// the other surface at an angle.
+constexpr double kCrossingSurfaceFraction = 1e-3;
+
 const ZrgVector3d kDefaultRay = [] {
     ZrgVector3d d(3.0, 8.0, 4.0);
     const double length = std::sqrt(89.0);
@@ -124,38 +131,6 @@ bool ZrMivoSolidIntersect::IsFullContact() const
     return true;
 }
 
-namespace {
-
-// A triangle whose corners all lie on the intersection curve can be thin enough for its centroid
-// to fall within the tolerance of the other surface although it is not part of that surface: it
-// then answers 8 and would leave a hole in the output. Such a triangle lies on one side of the
-// curve, so it takes the class of a classified neighbour across an edge that is not part of the
-// curve. Triangles that do lie on the other surface are fenced in by curve edges (or by the face's
-// boundary) and keep their 8.
-void SettleThinSurfaceTriangles(SolidFaceRecord& record, const ZrTArray<int>& neighbours)
-{
-    const unsigned n = record.newTriangles.GetSize();
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (unsigned t = 0; t < n; ++t) {
-            if (record.classes[t] != kSolidClassOnSurface) continue;
-            const ZrTriangle& triangle = record.newTriangles[t];
-            for (int e = 0; e < 3; ++e) {
-                const int u = neighbours[3 * static_cast<int>(t) + e];
-                if (u == static_cast<int>(n)) continue;
-                const unsigned char cls = record.classes[u];
-                if (cls != kSolidClassInside && cls != kSolidClassOutside) continue;
-                if (record.IsCurveEdge(triangle.Point(e), triangle.Point((e + 1) % 3))) continue;
-                record.classes[t] = cls;
-                changed = true;
-                break;
-            }
-        }
-    }
-}
-
-}  // namespace
-
 int ClassifyFaceTriangles(SolidFaceRecord& record, ZrMivoSolidIntersect* other, ZrTArray<unsigned char>& vertexClasses)
 {
     const unsigned n = record.newTriangles.GetSize();
@@ -206,7 +181,6 @@ int ClassifyFaceTriangles(SolidFaceRecord& record, ZrMivoSolidIntersect* other, 
             flood();
         }
     }
-    SettleThinSurfaceTriangles(record, neighbours);
     return 0;
 }
 
@@ -247,8 +221,18 @@ int ClassifyTriangle(const ZrPtr<ZrPoolOfPoints>* pool, const ZrTriangle& triang
         ZrgVector3d normal = Cross(corners[0] - corners[1], corners[2] - corners[1]);
         const bool hasNormal = normal.Normalize() == 0;
         char found = 0;
-        if (const int status = other->ClassifyVertex2(centroid, hasNormal ? &normal : nullptr, true, found); status != 0)
+        ZrgVector3d surfaceNormal;
+        const ZrgVector3d* direction = hasNormal ? &normal : nullptr;
+        if (const int status = other->ClassifyPoint(centroid, direction, true, other->GetTolerance(), found, &surfaceNormal); status != 0)
             return status;
+        // A triangle with every corner on the curve can be so small or thin that its centroid comes
+        // within the tolerance of the other surface while it crosses that surface at an angle: it
+        // is not part of the surface, and parity with a tight on-surface distance decides its side.
+        if (found == kSolidClassOnSurface && !anyInside && !anyOutside && hasNormal &&
+            std::fabs(Dot(normal, surfaceNormal)) < kParallelSurfaceCosine) {
+            const double tight = other->GetTolerance() * kCrossingSurfaceFraction;
+            if (const int status = other->ClassifyPoint(centroid, direction, true, tight, found, nullptr); status != 0) return status;
+        }
         cls = static_cast<unsigned char>(found);
         note(cls);
     }
@@ -258,6 +242,12 @@ int ClassifyTriangle(const ZrPtr<ZrPoolOfPoints>* pool, const ZrTriangle& triang
 
 int ZrMivoSolidIntersect::ClassifyVertex2(const ZrgVector3d& point, const ZrgVector3d* direction, bool onSurfaceAnswers8,
                                           char& cls) const
+{
+    return ClassifyPoint(point, direction, onSurfaceAnswers8, m_tolerance, cls, nullptr);
+}
+
+int ZrMivoSolidIntersect::ClassifyPoint(const ZrgVector3d& point, const ZrgVector3d* direction, bool onSurfaceAnswers8,
+                                        double surfaceTolerance, char& cls, ZrgVector3d* surfaceNormal) const
 {
     int faceRecordCount = 0;
     if (!m_tessInput || !m_tessInput->GetFaceTessData(&faceRecordCount)) return -1;
@@ -289,9 +279,15 @@ int ZrMivoSolidIntersect::ClassifyVertex2(const ZrgVector3d& point, const ZrgVec
                 TriangleWords(triangle, words);
                 unsigned char code = kLocationOutside;
                 double t = 0.0;
-                RayTriangleHit(origin.Data(), d.Data(), words, coordinates, nullptr, m_tolerance, &code, &t);
+                RayTriangleHit(origin.Data(), d.Data(), words, coordinates, nullptr, surfaceTolerance, &code, &t);
                 if (code == kLocationOutside) continue;
                 if (code == kRayOriginOnTriangle && onSurfaceAnswers8) {
+                    if (surfaceNormal) {
+                        ZrgVector3d c[3];
+                        ReadTriangleCorners(*m_pool, triangle, c);
+                        *surfaceNormal = Cross(c[1] - c[0], c[2] - c[0]);
+                        surfaceNormal->Normalize();
+                    }
                     cls = static_cast<char>(kSolidClassOnSurface);
                     return 0;
                 }

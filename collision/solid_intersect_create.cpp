@@ -1,6 +1,5 @@
 // The solid intersector's objects: construction from the three input kinds, copies, face records
 // built against the working box, and each face's box tree for the classification rays.
-#include <algorithm>
 #include <cmath>
 
 #include "collision/solid_intersect.h"
@@ -16,11 +15,6 @@ ZrMivoSolidIntersect::FaceRecord::~FaceRecord()
     delete searchIndex;
 }
 
-bool ZrMivoSolidIntersect::FaceRecord::IsCurveEdge(int a, int b) const
-{
-    return std::binary_search(curveEdges.begin(), curveEdges.end(), EdgeKey(a, b));
-}
-
 SolidFaceRecord* ZrMivoSolidIntersect::FaceRecord::CloneFor(ZrMivoSolidIntersect* newOwner) const
 {
     auto* copy = new FaceRecord(tess, newOwner);
@@ -34,7 +28,6 @@ SolidFaceRecord* ZrMivoSolidIntersect::FaceRecord::CloneFor(ZrMivoSolidIntersect
         copy->segmentLists[k] = segmentLists[k] ? new ZrTStructArray<ZrgVector3d>(*segmentLists[k]) : nullptr;
     copy->box = box;
     copy->active = active;
-    copy->curveEdges = curveEdges;
     return copy;
 }
 

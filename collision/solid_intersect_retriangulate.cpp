@@ -3,10 +3,6 @@
 // first snapped onto the triangle's corners, onto each other and onto its edges, and segments that
 // run along an edge are dropped, so that the split never creates points closer than the tolerance
 // to the corners, the edges or each other.
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include "collision/solid_intersect.h"
 #include "zrkernel/retriangulation.h"
 #include "zrtolm/solvers.h"
@@ -18,9 +14,6 @@ namespace {
 constexpr double kZeroSquaredLength = 1e-24;
 // Edge flag of a segment end that lies on no edge.
 constexpr unsigned char kInteriorFlag = 7;
-// A new edge counts as part of the intersection curve when both its ends lie within this many
-// tolerances of one segment (the ends were rounded to float coordinates in the pool).
-constexpr double kCurveEdgeTolerances = 4.0;
 // Edge bits: bit e for the edge from corner e to corner (e + 1) mod 3.
 constexpr unsigned char kStartCornerOtherEdge[3] = {4, 1, 2};
 constexpr unsigned char kEndCornerOtherEdge[3] = {2, 4, 1};
@@ -78,25 +71,6 @@ unsigned SnapSegmentEnds(const ZrgVector3d (&V)[3], double tolerance2, ZrTStruct
     return located;
 }
 
-// Records the edges of piece that run along a segment of segments.
-void NoteCurveEdges(const ZrgVector3d (&P)[3], const ZrTriangle& piece, const ZrTStructArray<ZrgVector3d>& segments,
-                    double tolerance, std::vector<std::uint64_t>& curveEdges)
-{
-    const double reach2 = kCurveEdgeTolerances * kCurveEdgeTolerances * tolerance * tolerance;
-    for (int e = 0; e < 3; ++e) {
-        const ZrgVector3d &a = P[e], &b = P[(e + 1) % 3];
-        for (unsigned s = 0; s + 1 < segments.GetSize(); s += 2) {
-            double da = 0.0, db = 0.0;
-            ZrgProjectPointOnSegment(segments[s].Data(), segments[s + 1].Data(), a.Data(), &da, nullptr, nullptr);
-            ZrgProjectPointOnSegment(segments[s].Data(), segments[s + 1].Data(), b.Data(), &db, nullptr, nullptr);
-            if (da < reach2 && db < reach2) {
-                curveEdges.push_back(SolidFaceRecord::EdgeKey(piece.Point(e), piece.Point((e + 1) % 3)));
-                break;
-            }
-        }
-    }
-}
-
 }  // namespace
 
 double TriangleHeight2(const ZrgVector3d corners[3])
@@ -138,8 +112,17 @@ int RetriangulateAlongSegments(SolidFaceRecord& record, const double* tolerance)
         if (!pool) ThrowStrongAssertFailed();
         ZrgVector3d V[3];
         ReadTriangleCorners(*pool, triangle, V);
+        // Thin triangles are split like the others and flat ones kept whole: dropping either would
+        // open a hole (or a crack along a T-junction) in the surface that the classification and
+        // the interference body rely on being closed.
         const double height2 = TriangleHeight2(V);
-        if (height2 < kZeroSquaredLength || height2 < tolerance2) continue;  // a sliver: dropped, its list kept
+        const bool thin = height2 < tolerance2;
+        if (height2 < kZeroSquaredLength) {
+            record.newTriangles.Add(triangle);
+            delete list;
+            record.segmentLists[k] = nullptr;
+            continue;
+        }
 
         const unsigned located = SnapSegmentEnds(V, tolerance2, *list, flags);
         const ZrTStructArray<ZrgVector3d>* use = list;
@@ -166,22 +149,14 @@ int RetriangulateAlongSegments(SolidFaceRecord& record, const double* tolerance)
             for (const ZrgVector3d& v : V) cornerPoints.Add(v);
             const int status =
                 ZrRetriangulateAlongSegments(&pool, normal.Data(), corners, cornerOffsets, tolerance, cornerPoints, *use, pieces);
-            if (status != 0) return status;
-            if (pieces.GetSize() == 0) record.newTriangles.Add(triangle);
-            for (const ZrTriangle& piece : pieces) {
-                ZrgVector3d P[3];
-                ReadTriangleCorners(*pool, piece, P);
-                if (TriangleHeight2(P) < tolerance2) continue;
-                record.newTriangles.Add(piece);
-                NoteCurveEdges(P, piece, *use, tol, record.curveEdges);
-            }
+            if (status != 0 && !thin) return status;
+            if (status != 0 || pieces.GetSize() == 0) record.newTriangles.Add(triangle);
+            for (const ZrTriangle& piece : pieces) record.newTriangles.Add(piece);
         }
         delete list;
         record.segmentLists[k] = nullptr;
     }
 
-    std::sort(record.curveEdges.begin(), record.curveEdges.end());
-    record.curveEdges.erase(std::unique(record.curveEdges.begin(), record.curveEdges.end()), record.curveEdges.end());
     const unsigned total = record.newTriangles.GetSize();
     record.classes.SetSize(total);
     for (unsigned t = 0; t < total; ++t) record.classes[t] = t < copied ? kSolidClassUnclassified : kSolidClassNewTriangle;

@@ -89,6 +89,10 @@ public:
     // onSurfaceAnswers8 makes a point on a triangle answer 8 (else the hit counts as a crossing).
     // 0, or -1 (class untouched) when this object has no tessellation with face records.
     int ClassifyVertex2(const ZrgVector3d& point, const ZrgVector3d* direction, bool onSurfaceAnswers8, char& cls) const;
+    // ClassifyVertex2 with the distance (a length) within which a point counts as lying on a
+    // triangle; on an answer 8, surfaceNormal (when given) receives that triangle's unit normal.
+    int ClassifyPoint(const ZrgVector3d& point, const ZrgVector3d* direction, bool onSurfaceAnswers8, double surfaceTolerance,
+                      char& cls, ZrgVector3d* surfaceNormal) const;
     // The same parity test over every triangle, without index or restarts: edge hits count half,
     // corner hits nothing, the ceiling of the sum decides. 0, or 1 when poly-brep data cannot give a
     // face's triangles.

@@ -2,7 +2,10 @@
 // derived by hand, classification codes, contact, bad input, copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -365,6 +368,131 @@ TEST(SolidIntersect, BadMeshesNeverCrash)
     SolidPair coincident(a, nullptr, same, nullptr);
     EXPECT_EQ(0, coincident.status);
     coincident.Collect();
+}
+
+// Oracle for convex solids: the first polyhedron (as polygons) clipped by the plane of every
+// triangle of the second, each cut closed by a cap polygon; the volume by the divergence theorem.
+using Polygon = std::vector<ZrgVector3d>;
+
+std::vector<Polygon> ClipByPlane(const std::vector<Polygon>& solid, const ZrgVector3d& n, double d)
+{
+    std::vector<Polygon> out;
+    Polygon cap;
+    for (const Polygon& polygon : solid) {
+        Polygon kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const ZrgVector3d& p = polygon[i];
+            const ZrgVector3d& q = polygon[(i + 1) % polygon.size()];
+            auto side = [&](const ZrgVector3d& x) {
+                const double value = Dot(n, x) - d;
+                return std::fabs(value) < 1e-12 ? 0.0 : value;
+            };
+            const double sp = side(p), sq = side(q);
+            if (sp <= 0.0) kept.push_back(p);
+            if ((sp < 0.0 && sq > 0.0) || (sp > 0.0 && sq < 0.0)) {
+                const ZrgVector3d x = p + (q - p) * (sp / (sp - sq));
+                kept.push_back(x);
+                cap.push_back(x);
+            } else if (sp == 0.0) {
+                cap.push_back(p);
+            }
+        }
+        if (kept.size() >= 3) out.push_back(kept);
+    }
+    if (cap.size() >= 3) {
+        ZrgVector3d centre;
+        for (const ZrgVector3d& p : cap) centre = centre + p * (1.0 / cap.size());
+        ZrgVector3d u = cap[0] - centre;
+        for (const ZrgVector3d& p : cap)
+            if (Dot(p - centre, p - centre) > Dot(u, u)) u = p - centre;
+        u.Normalize();
+        const ZrgVector3d v = Cross(n, u);
+        std::sort(cap.begin(), cap.end(), [&](const ZrgVector3d& a, const ZrgVector3d& b) {
+            return std::atan2(Dot(a - centre, v), Dot(a - centre, u)) < std::atan2(Dot(b - centre, v), Dot(b - centre, u));
+        });
+        out.push_back(cap);
+    }
+    return out;
+}
+
+std::vector<Polygon> PlacedTriangles(const ZrTestMesh& mesh, const ZrMatrix* m)
+{
+    std::vector<Polygon> triangles;
+    for (const auto& face : mesh.faces)
+        for (const auto& t : face) {
+            Polygon p;
+            for (const int k : t) {
+                const ZrgVector3d placed = m ? ApplyMatrix(*m, mesh.points[k]) : mesh.points[k];
+                p.push_back({float(placed.x), float(placed.y), float(placed.z)});
+            }
+            triangles.push_back(p);
+        }
+    return triangles;
+}
+
+double ConvexOverlapVolume(const ZrTestMesh& a, const ZrMatrix* ma, const ZrTestMesh& b, const ZrMatrix* mb)
+{
+    std::vector<Polygon> solid = PlacedTriangles(a, ma);
+    std::vector<std::pair<ZrgVector3d, double>> planes;  // each plane once: the triangles of a face share one
+    for (const Polygon& t : PlacedTriangles(b, mb)) {
+        ZrgVector3d n = Cross(t[1] - t[0], t[2] - t[0]);
+        n.Normalize();
+        const double d = Dot(n, t[0]);
+        const bool seen = std::any_of(planes.begin(), planes.end(), [&](const auto& plane) {
+            const ZrgVector3d dn = plane.first - n;
+            return Dot(dn, dn) < 1e-12 && std::fabs(plane.second - d) < 1e-6;
+        });
+        if (seen) continue;
+        planes.push_back({n, d});
+        solid = ClipByPlane(solid, n, d);
+    }
+    double volume = 0.0;
+    for (const Polygon& p : solid)
+        for (std::size_t i = 1; i + 1 < p.size(); ++i) volume += Dot(p[0], Cross(p[i], p[i + 1])) / 6.0;
+    return volume;
+}
+
+ZrMatrix RandomPlacement(std::mt19937& random, double reach)
+{
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    ZrgVector3d axis(u(random), u(random), u(random));
+    axis.Normalize();
+    const double angle = 3.0 * u(random), c = std::cos(angle), s = std::sin(angle), t = 1.0 - c;
+    const double x = axis.x, y = axis.y, z = axis.z;
+    const double rotation[3][3] = {{t * x * x + c, t * x * y - s * z, t * x * z + s * y},
+                                   {t * x * y + s * z, t * y * y + c, t * y * z - s * x},
+                                   {t * x * z - s * y, t * y * z + s * x, t * z * z + c}};
+    ZrMatrix m;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) m(i, j) = rotation[j][i];
+    m(3, 0) = reach * u(random), m(3, 1) = reach * u(random), m(3, 2) = reach * u(random);
+    return m;
+}
+
+TEST(SolidIntersect, RandomPlacementsGiveClosedBodiesOfTheClippedVolume)
+{
+    std::mt19937 random(20261227);
+    for (int trial = 0; trial < 40; ++trial) {
+        const bool spheres = trial % 2 == 1;
+        const ZrTestMesh a = spheres ? MakeIcosphereMesh({0, 0, 0}, 1.0, 2 + trial % 4 / 2) : MakeCubeMesh({-0.5, -0.5, -0.5}, 1.0);
+        const ZrTestMesh b = spheres ? MakeIcosphereMesh({0, 0, 0}, 0.8, 2) : MakeCubeMesh({-0.45, -0.45, -0.45}, 0.9);
+        const ZrMatrix placement = RandomPlacement(random, 0.8);
+        const ZrPtr<ZrStoredSTessData> ta = MakeStoredTess(a, false), tb = MakeStoredTess(b, trial % 4 == 0);
+        SolidPair run(ta.Get(), nullptr, tb.Get(), &placement);
+        ASSERT_EQ(0, run.status) << "trial " << trial;
+        run.Collect();
+        const double expected = ConvexOverlapVolume(a, nullptr, b, &placement);
+        if (!run.data) {
+            // Apart, touching, or one inside the other (no crossing: the caller takes the inner solid).
+            double inner = 0.0;
+            for (const Polygon& t : PlacedTriangles(b, &placement)) inner += Dot(t[0], Cross(t[1], t[2])) / 6.0;
+            EXPECT_TRUE(expected < 1e-6 || std::fabs(expected - inner) < 1e-6) << "trial " << trial << ": " << expected;
+            continue;
+        }
+        EXPECT_NEAR(expected, Measure(*run.data).volume, 1e-5) << "trial " << trial;
+        int bad = 0;
+        EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-7f, &bad)) << "trial " << trial << ": " << bad << " open edges";
+    }
 }
 
 }  // namespace
