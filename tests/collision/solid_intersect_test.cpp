@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
-#include <vector>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "collision/solid_intersect.h"
 #include "tess_fixtures.h"
 #include "zrkernel/matrix.h"
+#include "zrkernel/tess_iterators.h"
 #include "zrmivo/solid_intersect.h"
 
 namespace {
@@ -493,6 +494,47 @@ TEST(SolidIntersect, RandomPlacementsGiveClosedBodiesOfTheClippedVolume)
         int bad = 0;
         EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-7f, &bad)) << "trial " << trial << ": " << bad << " open edges";
     }
+}
+
+// The mesh as a calculated surface tessellation (kind 1000218), one face per mesh face.
+ZrPtr<ZrSCalcTessData> MakeCalcTess(const ZrTestMesh& mesh)
+{
+    ZrPtr<ZrSCalcTessData> tess(new ZrSCalcTessData);
+    for (const ZrgVector3d& p : mesh.points) tess->AddPoint(float(p.x), float(p.y), float(p.z));
+    for (const auto& face : mesh.faces) {
+        tess->BeginFace();
+        for (const auto& t : face) tess->AddTriangle(3 * t[0], 3 * t[1], 3 * t[2]);
+    }
+    return tess;
+}
+
+double StoredVolume(const ZrStoredSTessData& tess)
+{
+    double volume = 0.0;
+    for (int f = 0; f < tess.GetNbFaces(); ++f) {
+        ZrAnyIteratorTriangle iterator(tess.GetFace(f), tess.GetPointCoordinates(), 0, tess.GetPointPool());
+        int o[3];
+        const float* c = tess.GetPointCoordinates();
+        while (iterator.NextTriangleIndices(o) == 0) {
+            const ZrgVector3d a(c[o[0]], c[o[0] + 1], c[o[0] + 2]), b(c[o[1]], c[o[1] + 1], c[o[1] + 2]), d(c[o[2]], c[o[2] + 1], c[o[2] + 2]);
+            volume += Dot(a, Cross(b, d)) / 6.0;
+        }
+    }
+    return volume;
+}
+
+TEST(SolidIntersect, RemoveThenAddIntersectionCarvesTheOtherSolidOut)
+{
+    // [0,1]^3 minus [0.5,1.5]^3: the cube keeps its outside part and gains the other cube's inside
+    // triangles, reversed, as new faces: a closed solid of volume 1 - 0.125.
+    const ZrPtr<ZrSCalcTessData> a = MakeCalcTess(MakeCubeMesh({0, 0, 0}, 1.0));
+    const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::Stored, {0.5, 0.5, 0.5});
+    SolidPair run(a.Get(), nullptr, b, nullptr);
+    ASSERT_EQ(0, run.status);
+    ASSERT_EQ(0, run.first->RemoveIntersection());
+    ASSERT_EQ(0, run.first->AddIntersection(run.second.get()));
+    EXPECT_NEAR(0.875, StoredVolume(*a), 1e-9);
+    EXPECT_EQ(-1, run.second->AddIntersection(run.first.get()));  // a plain stored tessellation
 }
 
 }  // namespace
