@@ -345,8 +345,8 @@ TEST(SolidIntersect, DataHeldElsewhereIsNotDestroyed)
 
 TEST(SolidIntersect, BadMeshesNeverCrash)
 {
-    // An open surface, a cube with a repeated (non-manifold) face, a cube with a sliver face and
-    // coincident cubes: each run finishes with a status and leaves the inputs as they were.
+    // An open surface, a cube with a repeated (non-manifold) face, a cube with a sliver face, a cube
+    // with a point that is not finite or very far, and coincident cubes: each run finishes with a status and leaves the inputs as they were.
     ZrTestMesh open = MakeCubeMesh({0, 0, 0}, 1.0);
     open.faces.pop_back();
     ZrTestMesh doubled = MakeCubeMesh({0, 0, 0}, 1.0);
@@ -354,7 +354,11 @@ TEST(SolidIntersect, BadMeshesNeverCrash)
     ZrTestMesh sliver = MakeCubeMesh({0, 0, 0}, 1.0);
     sliver.points.push_back({0.5, 0.5 + 1e-12, 1.0});
     sliver.faces.back().push_back({static_cast<int>(sliver.points.size()) - 1, 4, 5});
-    for (const ZrTestMesh* mesh : {&open, &doubled, &sliver}) {
+    ZrTestMesh notFinite = MakeCubeMesh({0, 0, 0}, 1.0);
+    notFinite.points[6].x = std::nan("");
+    ZrTestMesh huge = MakeCubeMesh({0, 0, 0}, 1.0);
+    huge.points[6] = {1e30, 1e30, 1e30};
+    for (const ZrTestMesh* mesh : {&open, &doubled, &sliver, &notFinite, &huge}) {
         const ZrPtr<ZrStoredSTessData> bad = MakeStoredTess(*mesh, false);
         const ZrPtr<ZrStoredSTessData> cube = MakeStoredTess(MakeCubeMesh({0.3, 0.4, 0.5}, 1.0), false);
         const unsigned coordinates = bad->GetPointCoordinateCount(), triangles = bad->GetNbTriangles();
@@ -535,6 +539,27 @@ TEST(SolidIntersect, RemoveThenAddIntersectionCarvesTheOtherSolidOut)
     ASSERT_EQ(0, run.first->AddIntersection(run.second.get()));
     EXPECT_NEAR(0.875, StoredVolume(*a), 1e-9);
     EXPECT_EQ(-1, run.second->AddIntersection(run.first.get()));  // a plain stored tessellation
+}
+
+TEST(SolidIntersect, ClassifyContactMarksFacesPressedTogether)
+{
+    // Cubes touching face to face: the shared face's triangles lie on the other surface (8); seen
+    // along their normals, their own solid and the other one disagree, so they become 2.
+    const ZrPtr<ZrAnyTessData> a = MakeCubeTess(ZrTestTessForm::Stored);
+    const ZrPtr<ZrAnyTessData> b = MakeCubeTess(ZrTestTessForm::Stored, {1, 0, 0});
+    SolidPair run(a, nullptr, b, nullptr);
+    ASSERT_EQ(0, run.status);
+    unsigned onSurface = 0;
+    for (const SolidFaceRecord* record : run.first->GetFaceRecords())
+        if (record)
+            for (const unsigned char c : record->classes) onSurface += c == kSolidClassOnSurface;
+    ASSERT_GT(onSurface, 0u);
+    ASSERT_EQ(0, run.first->ClassifyContact(run.second.get()));
+    unsigned inside = 0;
+    for (const SolidFaceRecord* record : run.first->GetFaceRecords())
+        if (record)
+            for (const unsigned char c : record->classes) inside += c == kSolidClassInside;
+    EXPECT_EQ(onSurface, inside);
 }
 
 }  // namespace
