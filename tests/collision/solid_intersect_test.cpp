@@ -13,7 +13,9 @@
 #include "collision/solid_intersect.h"
 #include "tess_fixtures.h"
 #include "zrkernel/matrix.h"
+#include "zrkernel/tess_data_array.h"
 #include "zrkernel/tess_iterators.h"
+#include "zrtolm/strong_assert.h"
 #include "zrmivo/solid_intersect.h"
 
 namespace {
@@ -271,6 +273,19 @@ TEST(SolidIntersect, BadInputGivesItsStatus)
     ASSERT_EQ(0, ZrMivoSolidIntersect::Create(cube.Get(), nullptr, nullptr, s1));
     ASSERT_EQ(0, ZrMivoSolidIntersect::Create(static_cast<const ZrPolyBrepData*>(poly.Get()), nullptr, nullptr, s2));
     bool contact = false;
+    EXPECT_EQ(-1, ZrMivoSolidIntersect::Intersect(s1, s2, 1e-6, contact));
+    delete s1;
+    delete s2;
+
+    // A per-face array over its owner's pool takes part without triangles and cannot classify.
+    const ZrPtr<ZrPolyBrepData> faceData = MakePolyBrepData(MakeCubeMesh({0.5, 0.5, 0.5}, 1.0), false);
+    const ZrPtr<ZrArrayOfTessData> array(new ZrArrayOfTessData);
+    array->Add(faceData.Get());
+    EXPECT_THROW(ZrMivoSolidIntersect::Create(array.Get(), nullptr, nullptr, s2), ZrStrongAssertFailed);  // no owner
+    array->SetOwner(faceData->GetPool());
+    ASSERT_EQ(0, ZrMivoSolidIntersect::Create(cube.Get(), nullptr, nullptr, s1));
+    ASSERT_EQ(0, ZrMivoSolidIntersect::Create(array.Get(), nullptr, nullptr, s2));
+    EXPECT_EQ(1u, s2->GetFaceBoxes().GetSize());
     EXPECT_EQ(-1, ZrMivoSolidIntersect::Intersect(s1, s2, 1e-6, contact));
     delete s1;
     delete s2;
