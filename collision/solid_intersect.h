@@ -45,6 +45,19 @@ public:
 
 using SolidFaceRecord = ZrMivoSolidIntersect::FaceRecord;
 
+inline double SquaredDistance(const ZrgVector3d& a, const ZrgVector3d& b)
+{
+    const ZrgVector3d d = a - b;
+    return Dot(d, d);
+}
+// The box grown by the length by on every side.
+inline ZrgBoundingBox GrownBox(ZrgBoundingBox box, double by)
+{
+    box.min = box.min - ZrgVector3d(by, by, by);
+    box.max = box.max + ZrgVector3d(by, by, by);
+    return box;
+}
+
 // solid_intersect_create.cpp
 int BuildFaceRecord(ZrMivoSolidIntersect* owner, const ZrAnySolidFaceTessData* face, const ZrAnyTessData* tess,
                     const ZrgBoundingBox& faceBox, const ZrgBoundingBox& workBox, SolidFaceRecord*& out);

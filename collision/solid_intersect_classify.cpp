@@ -60,13 +60,6 @@ int HalfCountedCrossings(const std::vector<RayHit>& hits)
     return static_cast<int>(std::ceil(score));
 }
 
-ZrgBoundingBox Grown(ZrgBoundingBox box, double by)
-{
-    box.min = box.min - ZrgVector3d(by, by, by);
-    box.max = box.max + ZrgVector3d(by, by, by);
-    return box;
-}
-
 }  // namespace
 
 int CompareHitParameter(const void* a, const void* b)
@@ -267,7 +260,7 @@ int ZrMivoSolidIntersect::ClassifyPoint(const ZrgVector3d& point, const ZrgVecto
         const unsigned faceCount = m_faceBoxes.GetSize();
         for (unsigned i = 0; i < faceCount; ++i) {
             double entry = 0.0, exit = 0.0;
-            if (Grown(m_faceBoxes[i], m_tolerance).IntersectLine(line, &entry, &exit) != 0) continue;
+            if (GrownBox(m_faceBoxes[i], m_tolerance).IntersectLine(line, &entry, &exit) != 0) continue;
             if (!(entry <= nearest || exit <= nearest)) continue;
             SolidFaceRecord* record = i < m_faceRecords.GetSize() ? m_faceRecords[i] : nullptr;
             if (!record) continue;
@@ -318,7 +311,7 @@ int ZrMivoSolidIntersect::ClassifyPoint(const ZrgVector3d& point, const ZrgVecto
         ReadTriangleCorners(*m_pool, hits[k].triangle, hitCorners);
         const ZrgVector3d sum = hitCorners[0] + hitCorners[1] + hitCorners[2];
         ZrgVector3d aim = ZrgVector3d(sum.x / 3.0, sum.y / 3.0, sum.z / 3.0) - point;
-        if (aim.Normalize() == 0) d = aim;
+        if (aim.Normalize() == 0) d = aim;  // a zero aim would meet nothing: the direction stays
     }
     cls = static_cast<char>(crossings % 2 == 1 ? kSolidClassInside : kSolidClassOutside);
     return 0;
@@ -346,7 +339,7 @@ int ZrMivoSolidIntersect::ClassifyVertex(const ZrgVector3d& point, const ZrgVect
     ZrSArray<ZrTriangle> triangles;
     ZrSArray<ZrTriangleNoNormal> trianglesNoNormal;
     for (unsigned i = 0; i < m_faceBoxes.GetSize(); ++i) {
-        if (Grown(m_faceBoxes[i], m_tolerance).IntersectLine(line) != 0) continue;
+        if (GrownBox(m_faceBoxes[i], m_tolerance).IntersectLine(line) != 0) continue;
         if (m_tessInput) {
             ZrAnyIteratorTriangle iterator(m_tessInput->GetFace(static_cast<int>(i)), m_tessInput->GetPointCoordinates(), 0,
                                            m_tessInput->GetPointPool());

@@ -18,12 +18,6 @@ constexpr unsigned char kInteriorFlag = 7;
 constexpr unsigned char kStartCornerOtherEdge[3] = {4, 1, 2};
 constexpr unsigned char kEndCornerOtherEdge[3] = {2, 4, 1};
 
-double SquaredDistance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return Dot(d, d);
-}
-
 // The end point j becomes the first earlier end point within the tolerance of it.
 void SnapToEarlierPoint(ZrTStructArray<ZrgVector3d>& points, unsigned j, double tolerance2)
 {

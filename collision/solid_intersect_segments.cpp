@@ -22,11 +22,6 @@ constexpr double kTriangleIntersectEpsilon = 1e-15;
 // Status of BoxOverlap for boxes apart by more than the tolerance.
 constexpr int kBoxesDisjoint = 20;
 
-double SquaredDistance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return Dot(d, d);
-}
 double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return std::sqrt(SquaredDistance(a, b)); }
 
 // Each coordinate within tolerance (bounds included); a NaN gives false.
@@ -37,13 +32,6 @@ bool IsSamePoint(double tolerance, const ZrgVector3d& a, const ZrgVector3d& b)
     for (int axis = 0; axis < 3; ++axis)
         if (!(q[axis] >= p[axis] - tolerance && p[axis] + tolerance >= q[axis])) return false;
     return true;
-}
-
-ZrgBoundingBox Grown(ZrgBoundingBox box, double by)
-{
-    box.min = box.min - ZrgVector3d(by, by, by);
-    box.max = box.max + ZrgVector3d(by, by, by);
-    return box;
 }
 
 double Diagonal(const ZrgBoundingBox& box) { return Distance(box.min, box.max); }
@@ -231,7 +219,7 @@ int ComputeFacePairSegments(SolidFaceRecord& a, SolidFaceRecord& b, double toler
 {
     ZrgBoundingBox region;
     if (BoxOverlap(a.box, b.box, tolerance, region) != 0) return 0;
-    region = Grown(region, std::max(Diagonal(region) / 1000.0, tolerance));
+    region = GrownBox(region, std::max(Diagonal(region) / 1000.0, tolerance));
     if (a.activeList.GetSize() == 0 || b.activeList.GetSize() == 0) return 0;
 
     struct Candidate {
@@ -242,7 +230,7 @@ int ComputeFacePairSegments(SolidFaceRecord& a, SolidFaceRecord& b, double toler
         std::vector<Candidate> candidates;
         const ZrPoolOfPoints& pool = *record.owner->PoolOfPoints();
         for (unsigned k = 0; k < record.activeList.GetSize(); ++k) {
-            const ZrgBoundingBox box = Grown(TriangleBox(pool, record.triangles[record.activeList[k]]), tolerance);
+            const ZrgBoundingBox box = GrownBox(TriangleBox(pool, record.triangles[record.activeList[k]]), tolerance);
             if (ValidAndOverlapping(box, region)) candidates.push_back({static_cast<int>(k), box});
         }
         return candidates;
@@ -274,16 +262,16 @@ int ZrMivoSolidIntersect::ComputeIntersectSegment(ZrMivoSolidIntersect* first, Z
     ZrgBoundingBox common = boxA;
     common.IntersectWith(boxB);
     const double grow = std::min(Diagonal(common) / 1000.0, tolerance);
-    const ZrgBoundingBox workBox = Grown(common, grow);
+    const ZrgBoundingBox workBox = GrownBox(common, grow);
     if (const int status = first->Initialise(workBox, tolerance); status != 0) return status;
     if (const int status = second->Initialise(workBox, tolerance); status != 0) return status;
 
     for (SolidFaceRecord* a : first->m_faceRecords) {
         if (!a || !a->IsActive()) continue;
-        const ZrgBoundingBox grownA = Grown(a->box, grow);
+        const ZrgBoundingBox grownA = GrownBox(a->box, grow);
         for (SolidFaceRecord* b : second->m_faceRecords) {
             if (!b || !b->IsActive()) continue;
-            if (ValidAndOverlapping(grownA, Grown(b->box, grow))) ComputeFacePairSegments(*a, *b, tolerance);
+            if (ValidAndOverlapping(grownA, GrownBox(b->box, grow))) ComputeFacePairSegments(*a, *b, tolerance);
         }
     }
     return 0;
