@@ -133,7 +133,7 @@ int ZrMivoSolidIntersect::Create(const ZrArrayOfTessData* faces, const ZrMatrix*
 int ZrMivoSolidIntersect::Create(const ZrPolyBrepData* data, const ZrMatrix* matrix, const ZrSArray<sDISTANCE>* distances,
                                  ZrMivoSolidIntersect*& out)
 {
-    if (!data || !data->GetPool()) return 1;
+    if (!data) return 1;
     auto* object = new ZrMivoSolidIntersect(nullptr, data, nullptr, matrix, distances);
     if (data->ComputeFaceBoxes(object->m_faceBoxes, matrix) != 0) {
         delete object;

@@ -49,8 +49,9 @@ public:
     // A new object on a stored surface tessellation with face records (tess), a per-face array of
     // tessellations (faces) or poly-brep data (data), placed by matrix (null: identity, not owned).
     // distances is stored and never read. 0 with out set (the caller deletes it); 1 for a null input
-    // (and for poly-brep data whose face boxes cannot be computed), out then unchanged. The input
-    // is never changed and must outlive the object.
+    // (and for poly-brep data whose face boxes cannot be computed), out then unchanged; an array
+    // without owner pool or poly-brep data without pool throws ZrStrongAssertFailed. The input is
+    // never changed and must outlive the object.
     static int Create(const ZrAnyTessData* tess, const ZrMatrix* matrix, const ZrSArray<sDISTANCE>* distances,
                       ZrMivoSolidIntersect*& out);
     static int Create(const ZrArrayOfTessData* faces, const ZrMatrix* matrix, const ZrSArray<sDISTANCE>* distances,

@@ -277,6 +277,9 @@ TEST(SolidIntersect, BadInputGivesItsStatus)
     delete s1;
     delete s2;
 
+    const ZrPtr<ZrPolyBrepData> withoutPool(new ZrPolyBrepData);
+    EXPECT_THROW(ZrMivoSolidIntersect::Create(withoutPool.Get(), nullptr, nullptr, s2), ZrStrongAssertFailed);
+
     // A per-face array over its owner's pool takes part without triangles and cannot classify.
     const ZrPtr<ZrPolyBrepData> faceData = MakePolyBrepData(MakeCubeMesh({0.5, 0.5, 0.5}, 1.0), false);
     const ZrPtr<ZrArrayOfTessData> array(new ZrArrayOfTessData);
