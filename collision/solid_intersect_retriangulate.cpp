@@ -1,8 +1,10 @@
 // The solid intersector's second stage: each active triangle that carries segments is split along
 // them by the kernel's constrained retriangulation, the others are copied. The segment ends are
-// first snapped onto the triangle's corners, onto each other and onto its edges, and segments that
-// run along an edge are dropped, so that the split never creates points closer than the tolerance
-// to the corners, the edges or each other.
+// first snapped onto the triangle's corners, onto each other and onto its edges, so that the split
+// never creates points closer than the tolerance to the corners, the edges or each other; segments
+// shorter than the tolerance between two edges are dropped. A segment running along an edge is
+// kept: the kernel makes its ends vertices of that edge, and the neighbour across the edge, which
+// carries the same segment, does the same, so the two stay joined without a T-junction.
 #include "collision/solid_intersect.h"
 #include "zrkernel/retriangulation.h"
 #include "zrtolm/solvers.h"
@@ -12,11 +14,6 @@ namespace {
 
 // An edge (or a squared height) at or below this has no direction.
 constexpr double kZeroSquaredLength = 1e-24;
-// Edge flag of a segment end that lies on no edge.
-constexpr unsigned char kInteriorFlag = 7;
-// Edge bits: bit e for the edge from corner e to corner (e + 1) mod 3.
-constexpr unsigned char kStartCornerOtherEdge[3] = {4, 1, 2};
-constexpr unsigned char kEndCornerOtherEdge[3] = {2, 4, 1};
 
 // The end point j becomes the first earlier end point within the tolerance of it.
 void SnapToEarlierPoint(ZrTStructArray<ZrgVector3d>& points, unsigned j, double tolerance2)
@@ -28,10 +25,11 @@ void SnapToEarlierPoint(ZrTStructArray<ZrgVector3d>& points, unsigned j, double 
         }
 }
 
-// Snaps the ends of list onto the corners, each other and the edges of the triangle V (in place),
-// flags: the edge bits of each end. Returns the number of ends that lie on an edge.
+// Snaps the ends of list onto the corners, each other and the edges of the triangle V (in place);
+// onEdge[j] tells whether end j lies on an edge (edge e runs from corner e to corner e + 1). Returns
+// the number of ends on an edge.
 unsigned SnapSegmentEnds(const ZrgVector3d (&V)[3], double tolerance2, ZrTStructArray<ZrgVector3d>& list,
-                         ZrTArray<unsigned char>& flags)
+                         ZrTArray<unsigned char>& onEdge)
 {
     const unsigned count = list.GetSize();
     for (unsigned j = 0; j < count; ++j)
@@ -43,17 +41,15 @@ unsigned SnapSegmentEnds(const ZrgVector3d (&V)[3], double tolerance2, ZrTStruct
     for (unsigned j = 1; j < count; ++j) SnapToEarlierPoint(list, j, tolerance2);
 
     unsigned located = 0;
-    flags.SetSize(count);
+    onEdge.SetSize(count);
     for (unsigned j = 0; j < count; ++j) {
-        flags[j] = kInteriorFlag;
+        onEdge[j] = 0;
         for (int e = 0; e < 3; ++e) {
             double distance2 = 0.0, t = 0.0;
             ZrgVector3d foot;
             if (ZrgProjectPointOnSegment(V[e], V[(e + 1) % 3], list[j], &distance2, &t, &foot) != 0 || !(distance2 < tolerance2))
                 continue;
-            flags[j] = static_cast<unsigned char>(1u << e);
-            if (t == 0.0) flags[j] |= kStartCornerOtherEdge[e];
-            if (t == 1.0) flags[j] |= kEndCornerOtherEdge[e];
+            onEdge[j] = 1;
             if (distance2 > 0.0) {
                 list[j] = V[e] + (V[(e + 1) % 3] - V[e]) * t;
                 SnapToEarlierPoint(list, j, tolerance2);
@@ -96,7 +92,7 @@ int RetriangulateAlongSegments(SolidFaceRecord& record, const double* tolerance)
     const unsigned copied = record.newTriangles.GetSize();
 
     ZrPtr<ZrPoolOfPoints>& pool = record.owner->PoolOfPoints();
-    ZrTArray<unsigned char> flags;
+    ZrTArray<unsigned char> onEdge;
     ZrTStructArray<ZrgVector3d> filtered;
     ZrSArray<ZrTriangle> pieces;
     for (unsigned k = 0; k < activeCount; ++k) {
@@ -118,14 +114,13 @@ int RetriangulateAlongSegments(SolidFaceRecord& record, const double* tolerance)
             continue;
         }
 
-        const unsigned located = SnapSegmentEnds(V, tolerance2, *list, flags);
+        const unsigned located = SnapSegmentEnds(V, tolerance2, *list, onEdge);
         const ZrTStructArray<ZrgVector3d>* use = list;
         if (located >= 2) {
             filtered.SetSize(0);
             for (unsigned s = 0; s + 1 < list->GetSize(); s += 2) {
-                const unsigned char f0 = flags[s], f1 = flags[s + 1];
-                const bool interiorEnd = f0 == kInteriorFlag || f1 == kInteriorFlag;
-                if (interiorEnd || ((f0 & f1) == 0 && SquaredDistance((*list)[s], (*list)[s + 1]) > tolerance2)) {
+                const bool interiorEnd = !onEdge[s] || !onEdge[s + 1];
+                if (interiorEnd || SquaredDistance((*list)[s], (*list)[s + 1]) > tolerance2) {
                     filtered.Add((*list)[s]);
                     filtered.Add((*list)[s + 1]);
                 }
