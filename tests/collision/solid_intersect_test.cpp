@@ -494,14 +494,17 @@ ZrMatrix RandomPlacement(std::mt19937& random, double reach)
 
 TEST(SolidIntersect, RandomPlacementsGiveClosedBodiesOfTheClippedVolume)
 {
+    // At a fine tolerance the two solids' parts meet point for point; at the face path's coarsest
+    // tolerance (1e-4) each solid snaps the curve onto its own edges, so only the volume is checked.
     std::mt19937 random(20261227);
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 60; ++trial) {
+        const double tolerance = trial < 40 ? 1e-6 : 1e-4;
         const bool spheres = trial % 2 == 1;
         const ZrTestMesh a = spheres ? MakeIcosphereMesh({0, 0, 0}, 1.0, 2 + trial % 4 / 2) : MakeCubeMesh({-0.5, -0.5, -0.5}, 1.0);
         const ZrTestMesh b = spheres ? MakeIcosphereMesh({0, 0, 0}, 0.8, 2) : MakeCubeMesh({-0.45, -0.45, -0.45}, 0.9);
         const ZrMatrix placement = RandomPlacement(random, 0.8);
         const ZrPtr<ZrStoredSTessData> ta = MakeStoredTess(a, false), tb = MakeStoredTess(b, trial % 4 == 0);
-        SolidPair run(ta.Get(), nullptr, tb.Get(), &placement);
+        SolidPair run(ta.Get(), nullptr, tb.Get(), &placement, tolerance);
         ASSERT_EQ(0, run.status) << "trial " << trial;
         run.Collect();
         const double expected = ConvexOverlapVolume(a, nullptr, b, &placement);
@@ -512,7 +515,8 @@ TEST(SolidIntersect, RandomPlacementsGiveClosedBodiesOfTheClippedVolume)
             EXPECT_TRUE(expected < 1e-6 || std::fabs(expected - inner) < 1e-6) << "trial " << trial << ": " << expected;
             continue;
         }
-        EXPECT_NEAR(expected, Measure(*run.data).volume, 1e-5) << "trial " << trial;
+        EXPECT_NEAR(expected, Measure(*run.data).volume, 10.0 * tolerance) << "trial " << trial;
+        if (tolerance > 1e-6) continue;
         int bad = 0;
         EXPECT_TRUE(IsClosedAndOriented(*run.data, 1e-7f, &bad)) << "trial " << trial << ": " << bad << " open edges";
     }
