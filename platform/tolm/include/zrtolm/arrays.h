@@ -37,10 +37,48 @@ inline unsigned GrownCapacityForObjectInsert(unsigned count)
     return (count + 1) + (count + 1) / 10;
 }
 
+// The block, the count of live elements and the capacity, in this order, with the bounds-checked
+// element access both array templates share.
+template <class T>
+class ArrayStorage {
+public:
+    T& operator[](int index)
+    {
+        ZrCheckIndex(index, m_count);
+        return m_data[index];
+    }
+    const T& operator[](int index) const
+    {
+        ZrCheckIndex(index, m_count);
+        return m_data[index];
+    }
+
+    unsigned GetSize() const { return m_count; }
+    unsigned GetCapacity() const { return m_capacity; }
+    T* GetData() { return m_data; }
+    const T* GetData() const { return m_data; }
+    T* begin() { return m_data; }
+    T* end() { return m_data + m_count; }
+    const T* begin() const { return m_data; }
+    const T* end() const { return m_data + m_count; }
+
+protected:
+    ArrayStorage() = default;
+    ~ArrayStorage() = default;
+
+    T* m_data = nullptr;
+    unsigned m_count = 0;
+    unsigned m_capacity = 0;
+};
+
 }  // namespace zr_array_detail
 
 template <class T>
-class ZrSArray {
+class ZrSArray : public zr_array_detail::ArrayStorage<T> {
+    using zr_array_detail::ArrayStorage<T>::m_data;
+    using zr_array_detail::ArrayStorage<T>::m_count;
+    using zr_array_detail::ArrayStorage<T>::m_capacity;
+
 public:
     ZrSArray() = default;
     // The copy has the source's capacity, not only its count.
@@ -71,26 +109,6 @@ public:
         for (unsigned i = 0; i < m_count; ++i) m_data[i] = other.m_data[i];
         return *this;
     }
-
-    T& operator[](int index)
-    {
-        ZrCheckIndex(index, m_count);
-        return m_data[index];
-    }
-    const T& operator[](int index) const
-    {
-        ZrCheckIndex(index, m_count);
-        return m_data[index];
-    }
-
-    unsigned GetSize() const { return m_count; }
-    unsigned GetCapacity() const { return m_capacity; }
-    T* GetData() { return m_data; }
-    const T* GetData() const { return m_data; }
-    T* begin() { return m_data; }
-    T* end() { return m_data + m_count; }
-    const T* begin() const { return m_data; }
-    const T* end() const { return m_data + m_count; }
 
     // Returns the index of the new element. The value may be an element of this array.
     unsigned Add(const T& value)
@@ -211,14 +229,14 @@ private:
         m_capacity = 0;
     }
 
-    T* m_data = nullptr;
-    unsigned m_count = 0;
-    unsigned m_capacity = 0;
 };
 
 template <class T>
-class ZrTArray {
+class ZrTArray : public zr_array_detail::ArrayStorage<T> {
     static_assert(std::is_trivially_copyable_v<T>, "ZrTArray holds plain values");
+    using zr_array_detail::ArrayStorage<T>::m_data;
+    using zr_array_detail::ArrayStorage<T>::m_count;
+    using zr_array_detail::ArrayStorage<T>::m_capacity;
 
 public:
     // floor(0xFFFFFFFF / element size): a larger capacity throws before anything is allocated.
@@ -253,26 +271,6 @@ public:
         CopyElements(m_data, other.m_data, m_count);
         return *this;
     }
-
-    T& operator[](int index)
-    {
-        ZrCheckIndex(index, m_count);
-        return m_data[index];
-    }
-    const T& operator[](int index) const
-    {
-        ZrCheckIndex(index, m_count);
-        return m_data[index];
-    }
-
-    unsigned GetSize() const { return m_count; }
-    unsigned GetCapacity() const { return m_capacity; }
-    T* GetData() { return m_data; }
-    const T* GetData() const { return m_data; }
-    T* begin() { return m_data; }
-    T* end() { return m_data + m_count; }
-    const T* begin() const { return m_data; }
-    const T* end() const { return m_data + m_count; }
 
     // Returns the index of the new element. The value may be an element of this array.
     unsigned Add(const T& value)
@@ -390,9 +388,6 @@ private:
         Forget();
     }
 
-    T* m_data = nullptr;
-    unsigned m_count = 0;
-    unsigned m_capacity = 0;
 };
 
 // ZrTArray for plain structures such as ZrgVector3d.
