@@ -3,18 +3,7 @@
 #include "geometry_checks.h"
 #include "zrtolm/curve.h"
 
-int ZrgCurve::MakeInFrame(const ZrgAxis2Placement& placement, ZrgCurve*& out) const
-{
-    out = nullptr;
-    ZrgCurve* copy = nullptr;
-    if (Clone(copy) != 0) return -1;
-    if (copy->Transform(placement, nullptr) != 0) {
-        delete copy;
-        return -1;
-    }
-    out = copy;
-    return 0;
-}
+int ZrgCurve::MakeInFrame(const ZrgAxis2Placement& placement, ZrgCurve*& out) const { return ZrgCloneInFrame(*this, placement, out); }
 
 int ZrgCurve::SetRange(const ZrgInterval& range)
 {

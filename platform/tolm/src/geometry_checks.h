@@ -46,3 +46,18 @@ inline bool ZrgMakeFrame(const ZrgVector3d& origin, ZrgVector3d zAxis, const Zrg
     out = ZrgAxis2Placement(origin, zAxis, Cross(zAxis, x), x);
     return true;
 }
+
+// A transformed copy of geometry (a curve or a surface) placed by placement; 0, or -1 with out null.
+template <class Geometry>
+int ZrgCloneInFrame(const Geometry& geometry, const ZrgAxis2Placement& placement, Geometry*& out)
+{
+    out = nullptr;
+    Geometry* copy = nullptr;
+    if (geometry.Clone(copy) != 0) return -1;
+    if (copy->Transform(placement, nullptr) != 0) {
+        delete copy;
+        return -1;
+    }
+    out = copy;
+    return 0;
+}

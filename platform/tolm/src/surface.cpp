@@ -4,18 +4,7 @@
 
 bool ZrgDomain::IsBounded() const { return !IsEmpty() && ZrgIsFinite(uMin) && ZrgIsFinite(uMax) && ZrgIsFinite(vMin) && ZrgIsFinite(vMax); }
 
-int ZrgSurface::MakeInFrame(const ZrgAxis2Placement& placement, ZrgSurface*& out) const
-{
-    out = nullptr;
-    ZrgSurface* copy = nullptr;
-    if (Clone(copy) != 0) return -1;
-    if (copy->Transform(placement, nullptr) != 0) {
-        delete copy;
-        return -1;
-    }
-    out = copy;
-    return 0;
-}
+int ZrgSurface::MakeInFrame(const ZrgAxis2Placement& placement, ZrgSurface*& out) const { return ZrgCloneInFrame(*this, placement, out); }
 
 int ZrgSurface::SetDomain(const ZrgDomain& domain)
 {
