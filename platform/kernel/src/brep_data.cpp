@@ -1,13 +1,11 @@
 // ZrBrepData and ZrFaceHolder over an OpenCASCADE shape.
 #include "zrkernel/brep_data.h"
 
-#include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <Bnd_Box.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -93,22 +91,7 @@ bool ZrBrepData::IsSolid() const
     return true;
 }
 
-ZrgBoundingBox ZrBrepData::GetBox() const
-{
-    ZrgBoundingBox box;
-    try {
-        Bnd_Box occBox;
-        BRepBndLib::Add(m_impl->shape, occBox);
-        if (occBox.IsVoid()) return box;
-        double x0, y0, z0, x1, y1, z1;
-        occBox.Get(x0, y0, z0, x1, y1, z1);
-        box.AddPoint(ZrgVector3d{x0, y0, z0});
-        box.AddPoint(ZrgVector3d{x1, y1, z1});
-    } catch (const Standard_Failure&) {
-        return ZrgBoundingBox();
-    }
-    return box;
-}
+ZrgBoundingBox ZrBrepData::GetBox() const { return ZrShapeBox(m_impl->shape); }
 
 int ZrBrepData::GetNbFaces() const { return m_impl->faces.Extent(); }
 

@@ -1,12 +1,10 @@
 // ZrFace: a face of exact B-rep data, its surface, loops and tessellation.
 #include "zrkernel/face.h"
 
-#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
-#include <Bnd_Box.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -53,22 +51,7 @@ int ZrFace::GetSurface(ZrPtr<ZrgSurface>& out) const
     return out ? 0 : -1;
 }
 
-ZrgBoundingBox ZrFace::GetBox() const
-{
-    ZrgBoundingBox box;
-    try {
-        Bnd_Box occBox;
-        BRepBndLib::Add(m_impl->face, occBox);
-        if (occBox.IsVoid() || occBox.IsOpen()) return box;
-        double x0, y0, z0, x1, y1, z1;
-        occBox.Get(x0, y0, z0, x1, y1, z1);
-        box.AddPoint(ZrgVector3d{x0, y0, z0});
-        box.AddPoint(ZrgVector3d{x1, y1, z1});
-    } catch (const Standard_Failure&) {
-        return ZrgBoundingBox();
-    }
-    return box;
-}
+ZrgBoundingBox ZrFace::GetBox() const { return ZrShapeBox(m_impl->face); }
 
 void ZrFace::GetSubEntities(ZrSArray<ZrPtr<ZrFace>>& out) const { out.Add(ZrPtr<ZrFace>(const_cast<ZrFace*>(this))); }
 

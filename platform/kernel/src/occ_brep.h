@@ -49,6 +49,8 @@ const TopoDS_Face& ZrFaceShape(const ZrFace& face);
 int ZrAppendFaceTriangles(const TopoDS_Face& face, ZrStoredSTessData& tessellation);
 // Deflection for a chord height (<= 0 or not finite: 1/500 of the diagonal of box).
 double ZrChordDeflection(double chordHeight, const TopoDS_Shape& shape);
+// The bounding box of a shape; the empty box when it has none, is unbounded or OpenCASCADE fails.
+ZrgBoundingBox ZrShapeBox(const TopoDS_Shape& shape);
 // A new face (count 0) for entity placed by transformation; null when the map cannot be applied.
 ZrFace* ZrMakePlacedFace(const ZrFace& entity, const ZrTransformation3d& transformation);
 // The shape moved by transformation (a copy for a scale that is not uniform); a null shape when

@@ -101,6 +101,23 @@ double ZrChordDeflection(double chordHeight, const TopoDS_Shape& shape)
     return diagonal > 0.0 ? diagonal * kDefaultRelativeChord : 1.0;
 }
 
+ZrgBoundingBox ZrShapeBox(const TopoDS_Shape& shape)
+{
+    ZrgBoundingBox box;
+    try {
+        Bnd_Box occBox;
+        BRepBndLib::Add(shape, occBox);
+        if (occBox.IsVoid() || occBox.IsOpen()) return box;
+        double x0, y0, z0, x1, y1, z1;
+        occBox.Get(x0, y0, z0, x1, y1, z1);
+        box.AddPoint(ZrgVector3d{x0, y0, z0});
+        box.AddPoint(ZrgVector3d{x1, y1, z1});
+    } catch (const Standard_Failure&) {
+        return ZrgBoundingBox();
+    }
+    return box;
+}
+
 TopoDS_Shape ZrPlaceShape(const TopoDS_Shape& shape, const ZrTransformation3d& transformation)
 {
     // Row vectors: x' = x·m00 + y·m10 + z·m20 + m30, so OpenCASCADE's a(i, j) is m(j, i).
