@@ -116,7 +116,9 @@ FacePairs HexagonPairs(const ZrBrepData& a, const ZrBrepData& b, double shiftB =
 }
 const ZrgVector3d kHexagonCorners[] = {{1, 0.5, 0.5}, {1, 0.5, 1}, {0.5, 0.5, 1}, {0.5, 1, 1}, {0.5, 1, 0.5}, {1, 1, 0.5}};
 
-void ExpectHexagon(const ZrCollisionResult& result, const ZrBrepData& a, const ZrBrepData& b, const ZrgVector3d& offsetB, double shiftB = 0.0)
+// lowB, highB: the corners of the second block as placed.
+void ExpectHexagon(const ZrCollisionResult& result, const ZrBrepData& a, const ZrBrepData& b, const ZrgVector3d& lowB, const ZrgVector3d& highB,
+                   double shiftB = 0.0)
 {
     EXPECT_EQ(result.SolutionType(), SolutionClash);
     EXPECT_TRUE(result.IntersectExist());
@@ -130,7 +132,7 @@ void ExpectHexagon(const ZrCollisionResult& result, const ZrBrepData& a, const Z
     ASSERT_EQ(points.size(), size_t(kSamplesPerCurve + 1));
     for (const ZrgVector3d& p : points) {
         EXPECT_LE(DistanceToBoxSurface(p, {0, 0, 0}, {1, 1, 1}), kOnSurface);
-        EXPECT_LE(DistanceToBoxSurface(p, offsetB, offsetB + ZrgVector3d(1, 1, 1)), kOnSurface);
+        EXPECT_LE(DistanceToBoxSurface(p, lowB, highB), kOnSurface);
     }
     // The samples cut the corners a little: the length is near 3, and each corner is passed.
     EXPECT_NEAR(PolylineLength(points), 3.0, 0.02);
@@ -149,17 +151,28 @@ TEST_F(ExactPath, OffsetBlocksCrossAlongOneClosedChainedCurve)
     ASSERT_TRUE(a && b);
     ZrCollisionResult result(SolutionTouch, true);
     ASSERT_EQ(ZrCollision::Calculate(*Model(a), *Model(b), ExactParams(), result), 0);
-    ExpectHexagon(result, *a, *b, offset);
+    ExpectHexagon(result, *a, *b, offset, offset + ZrgVector3d(1, 1, 1));
 }
 
-TEST_F(ExactPath, TheSameDataMovedByItsItemCrossesAsASecondBlock)
+// The second item places the same data: moved, or stretched along z (a map that needs the
+// evaluation options) and moved; the hexagon does not reach the stretched far face.
+TEST_F(ExactPath, TheSameDataPlacedByItsItemCrossesAsASecondBlock)
 {
     const ZrPtr<ZrBrepData> block(MakeBrepBlock(1, 1, 1));
-    const ZrPtr<ZrBrepModel> still = Model(block), moved = Model(block);
-    moved->SetTransformation(MakeTranslation({0.5, 0.5, 0.5}).Get());
-    ZrCollisionResult result;
-    ASSERT_EQ(ZrCollision::Calculate(*still, *moved, ExactParams(), result), 0);
-    ExpectHexagon(result, *block, *block, {0.5, 0.5, 0.5}, 0.5);
+    const ZrPtr<ZrCartesianTransformation3d> move = MakeTranslation({0.5, 0.5, 0.5});
+    const ZrPtr<ZrTransformation3d> stretch(MakeScale(1, 1, 2)->Compose(*move));
+    ASSERT_TRUE(stretch->RequiresEvalOptions());
+    const struct {
+        ZrTransformation3d* placement;
+        ZrgVector3d high;
+    } cases[] = {{move.Get(), {1.5, 1.5, 1.5}}, {stretch.Get(), {1.5, 1.5, 2.5}}};
+    for (const auto& c : cases) {
+        const ZrPtr<ZrBrepModel> still = Model(block), placed = Model(block);
+        placed->SetTransformation(c.placement);
+        ZrCollisionResult result;
+        ASSERT_EQ(ZrCollision::Calculate(*still, *placed, ExactParams(), result), 0);
+        ExpectHexagon(result, *block, *block, {0.5, 0.5, 0.5}, c.high, 0.5);
+    }
 }
 
 // With the tessellation pointers and no flag the preliminary tessellation intersection chooses the
@@ -183,7 +196,7 @@ TEST_F(ExactPath, ThePreliminaryIntersectionNarrowsTheFacePairs)
         const long long calls = ZrIntersectSurfacesCallCount() - before;
         EXPECT_GE(calls, 6);
         EXPECT_LT(calls, 36);
-        ExpectHexagon(result, *a, *b, offset);
+        ExpectHexagon(result, *a, *b, offset, offset + ZrgVector3d(1, 1, 1));
     }
     // Without the flag and without tessellations the preliminary intersection fails first.
     ZrCollisionParameters bare = ExactParams();
