@@ -17,6 +17,7 @@
 #include "zrkernel/exact_services.h"
 #include "zrkernel/face.h"
 #include "zrtolm/curve.h"
+#include "zrtolm/strong_assert.h"
 
 using namespace collision_scenes;
 
@@ -281,12 +282,25 @@ TEST_F(ExactPath, ABlockInsideALargerOneIsFoundByTheInclusionTest)
         EXPECT_TRUE(result.IntersectExist());
         EXPECT_EQ(result.GetFaceIntersect().GetSize(), 0u);
         EXPECT_EQ(result.GetCurveResults().GetSize(), 0u);
-        // Without the tessellation arrays no test can run: the exact path found nothing.
-        params.SetTessArg1(nullptr);
-        ASSERT_EQ(ZrCollision::Calculate(first, second, params, result), 0);
-        EXPECT_EQ(result.SolutionType(), SolutionExactNone);
-        EXPECT_FALSE(result.IntersectExist());
+        // Without both tessellation arrays and both box sets no test can run: the exact path found
+        // nothing.
+        const ZrCollisionParameters noArray(1, 1, 2, kTolerance, nullptr, &secondArray.faces, nullptr, nullptr, false, nullptr,
+                                            params.GetOptBrepBoxes1(), params.GetOptBrepBoxes2(), false, true);
+        const ZrCollisionParameters noBoxes(1, 1, 2, kTolerance, &firstArray.faces, &secondArray.faces, nullptr, nullptr, false, nullptr,
+                                            params.GetOptBrepBoxes1(), nullptr, false, true);
+        for (const ZrCollisionParameters* missing : {&noArray, &noBoxes}) {
+            ASSERT_EQ(ZrCollision::Calculate(first, second, *missing, result), 0);
+            EXPECT_EQ(result.SolutionType(), SolutionExactNone);
+            EXPECT_FALSE(result.IntersectExist());
+        }
     }
+    // An inner array whose drawn entry is missing fails the test's index check.
+    ZrArrayOfTessData holes;
+    holes.Add(nullptr);
+    const ZrCollisionParameters broken(1, 1, 2, kTolerance, &outerArray.faces, &holes, nullptr, nullptr, false, nullptr, &outerBoxes,
+                                       &innerBoxes, false, true);
+    ZrCollisionResult result;
+    EXPECT_THROW(ZrCollision::Calculate(*outer, *inner, broken, result), ZrStrongAssertFailed);
 }
 
 TEST_F(ExactPath, TheSameDataUnderEqualPlacementsClashesAtOnce)
