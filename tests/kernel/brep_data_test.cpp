@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "brep_fixtures.h"
 #include "zrkernel/exact_services.h"
@@ -257,4 +258,76 @@ TEST(BrepData, HoldersAndFacesKeptLongerThanTheirDataStaySafe)
     EXPECT_EQ(placed->GetBrepData()->GetNbFaces(), 6);
     ZrSArray<ZrgVector3d> points;
     EXPECT_EQ(ZrComputeFaceFaceDistance(entity, placed, 1e-6, points), 0);
+}
+
+TEST(BrepData, EntityTopologyIsSharedAndStable)
+{
+    ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+    ZrSArray<ZrPtr<ZrLoop>> first, again;
+    block->GetFace(0)->GetLoops(first);
+    block->GetFace(0)->GetLoops(again);
+    ASSERT_EQ(first.GetSize(), 1u);
+    EXPECT_EQ(first[0].Get(), again[0].Get());
+
+    // Every edge of a block bounds two faces: each edge object is used by exactly two coedges.
+    std::map<const ZrEdge*, int> uses;
+    for (int f = 0; f < block->GetNbFaces(); ++f) {
+        ZrSArray<ZrPtr<ZrLoop>> loops;
+        block->GetFace(f)->GetLoops(loops);
+        for (const ZrPtr<ZrCoedge>& coedge : loops[0]->GetCoedges()) ++uses[coedge->GetEdge()];
+    }
+    EXPECT_EQ(uses.size(), 12u);
+    for (const auto& [edge, count] : uses) EXPECT_EQ(count, 2);
+
+    // A block corner joins three edges, each used by two faces: six coedges, the asked one among them.
+    for (const ZrPtr<ZrCoedge>& coedge : first[0]->GetCoedges()) {
+        for (const bool flag : {true, false}) {
+            ZrSArray<ZrPtr<ZrCoedge>> meeting, second;
+            ASSERT_EQ(ZrGetVertexEdges(*coedge, flag, meeting, second), 0);
+            EXPECT_EQ(meeting.GetSize(), 6u);
+            const ZrVertex* vertex = flag == (coedge->GetOrientation() == 1) ? coedge->GetEndVertex() : coedge->GetStartVertex();
+            bool self = false;
+            for (const ZrPtr<ZrCoedge>& other : meeting) {
+                self = self || other.Get() == coedge.Get();
+                EXPECT_TRUE(other->GetStartVertex() == vertex || other->GetEndVertex() == vertex);
+            }
+            EXPECT_TRUE(self);
+        }
+    }
+}
+
+TEST(BrepData, FacesGiveTheirSurfacesInKernelKinds)
+{
+    ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+    ZrPtr<ZrBrepData> sphere(MakeBrepSphere({0.0, 0.0, 0.0}, 2.0));
+    ZrPtr<ZrBrepData> cylinder(MakeBrepCylinder(1.0, 1.0));
+    ZrPtr<ZrgSurface> surface;
+    ASSERT_EQ(block->GetFace(0)->GetSurface(surface), 0);
+    EXPECT_TRUE(surface->IsKindOf(kZrgKindPlane));
+    // The plane is cut to the face: a bounded domain.
+    EXPECT_TRUE(surface->GetDomain().IsBounded());
+    ASSERT_EQ(sphere->GetFace(0)->GetSurface(surface), 0);
+    EXPECT_TRUE(surface->IsKindOf(kZrgKindSphere));
+    bool foundCylinder = false;
+    for (int i = 0; i < cylinder->GetNbFaces(); ++i) {
+        ASSERT_EQ(cylinder->GetFace(i)->GetSurface(surface), 0);
+        foundCylinder = foundCylinder || surface->IsKindOf(kZrgKindCylinder);
+    }
+    EXPECT_TRUE(foundCylinder);
+}
+
+TEST(BrepData, AnItemsTransformationPlacesItsFacesAndLeavesTheDataAlone)
+{
+    ZrPtr<ZrBrepModel> model(MakeBrepModel(MakeBrepBlock(1.0, 1.0, 1.0)));
+    ZrMatrix matrix;
+    matrix(3, 1) = 7.0;
+    ASSERT_EQ(model->ApplyTransformation(ZrTransformation3d(matrix)), 0);
+    ZrPtr<ZrTransformation3d> placement = model->GetTransformation();
+    ZrFaceMap map(model.Get(), placement.Get(), 1e-6, nullptr);
+    for (int i = 0; i < map.m_nbFaces; ++i) {
+        ZrPtr<ZrFace> face;
+        ASSERT_EQ(map.GetFace(i, face), 0);
+        EXPECT_NEAR(face->GetBox().min.y, model->GetBrepData()->GetFace(i)->GetBox().min.y + 7.0, 1e-9);
+    }
+    EXPECT_NEAR(model->GetBrepData()->GetBox().min.y, 0.0, 1e-6);
 }

@@ -318,3 +318,61 @@ TEST(BrepExactServices, BadInputGivesNonZeroStatus)
     EXPECT_NE(ZrComputeCurveCurveExtrema(line, {2.0, 1.0}, line, {0.0, 1.0}, kTolerance, 0, solutions), 0);
     EXPECT_NE(ZrComputeCurveCurveExtrema(line, {0.0, 1.0}, line, {0.0, 1.0}, kTolerance, 7, solutions), 0);
 }
+
+TEST(BrepIntersectSurfaces, PerpendicularCylindersCrossOnBothSurfaces)
+{
+    // Radius 1 along z from z = -2, and radius 0.5 along x from x = -2: two crossing loops.
+    const ZrgAxis2Placement alongZ({0.0, 0.0, -2.0}, {0.0, 0.0, 1.0}, {0.0, 1.0, 0.0}, {1.0, 0.0, 0.0});
+    const ZrgAxis2Placement alongX({-2.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}, {0.0, 1.0, 0.0});
+    ZrPtr<ZrBrepData> a(MakeBrepCylinder(1.0, 4.0, &alongZ));
+    ZrPtr<ZrBrepData> b(MakeBrepCylinder(0.5, 4.0, &alongX));
+    ASSERT_TRUE(a && b);
+    // The lateral faces are the ones that are not flat along their axis.
+    const auto lateral = [](const ZrBrepData& data) -> const ZrFace* {
+        for (int i = 0; i < data.GetNbFaces(); ++i) {
+            const ZrgBoundingBox box = data.GetFace(i)->GetBox();
+            if (box.max.x - box.min.x > 3.0 || box.max.z - box.min.z > 3.0) return data.GetFace(i);
+        }
+        return nullptr;
+    };
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    int status = -1;
+    ASSERT_EQ(Intersect(lateral(*a), lateral(*b), curves, status), 0);
+    EXPECT_EQ(status, 0);
+    ASSERT_GE(curves.GetSize(), 2u);
+    for (const ZrPtr<ZrgCurve>& curve : curves) {
+        EXPECT_TRUE(curve->IsKindOf(kZrgKindBSplineCurve));
+        for (const ZrgVector3d& p : Samples(*curve, 12)) {
+            EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y), 1.0, 1e-5);
+            EXPECT_NEAR(std::sqrt(p.y * p.y + p.z * p.z), 0.5, 1e-5);
+        }
+    }
+}
+
+TEST(BrepIntersectSurfaces, EveryFacePairOfASamplePartAndItsShiftedCopyAnswers)
+{
+    if (SampleBrepNames().empty()) GTEST_SKIP() << "occt-misc samples not installed";
+    ZrPtr<ZrBrepData> part(LoadSampleBrep("wedge_ok.brep"));
+    ASSERT_TRUE(part);
+    const ZrgBoundingBox box = part->GetBox();
+    ZrMatrix matrix;
+    matrix(3, 0) = 0.3 * (box.max.x - box.min.x);
+    matrix(3, 1) = 0.2 * (box.max.y - box.min.y);
+    ZrPtr<ZrTransformation3d> moved(new ZrTransformation3d(matrix));
+    ZrFaceMap map1(part.Get(), nullptr, kTolerance, nullptr);
+    ZrFaceMap map2(part.Get(), moved.Get(), kTolerance, nullptr);
+    int crossing = 0;
+    for (int i = 0; i < map1.m_nbFaces; ++i) {
+        for (int j = 0; j < map2.m_nbFaces; ++j) {
+            ZrPtr<ZrFace> f1, f2;
+            ASSERT_EQ(map1.GetFace(i, f1), 0);
+            ASSERT_EQ(map2.GetFace(j, f2), 0);
+            ZrSArray<ZrPtr<ZrgCurve>> curves;
+            int status = -1;
+            ASSERT_EQ(Intersect(f1, f2, curves, status), 0) << i << " " << j;
+            if (curves.GetSize() > 0) ++crossing;
+        }
+    }
+    // Two solids shifted into each other cross somewhere.
+    EXPECT_GT(crossing, 0);
+}

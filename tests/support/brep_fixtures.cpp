@@ -19,10 +19,12 @@
 
 namespace {
 
+// The frame of placement (the world frame without one); throws for a frame that is not
+// right-handed and orthonormal, so that the fixture gives null rather than a solid elsewhere.
 gp_Ax2 Frame(const ZrgAxis2Placement* placement)
 {
     gp_Ax2 frame;
-    if (placement && !ZrgToOccFrame(*placement, frame)) return gp_Ax2();
+    if (placement && !ZrgToOccFrame(*placement, frame)) throw Standard_Failure("placement is not a right-handed orthonormal frame");
     return frame;
 }
 

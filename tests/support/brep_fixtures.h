@@ -1,6 +1,7 @@
 #pragma once
 // Exact B-rep fixtures: primitives at any placement and the sample parts of Debian's occt-misc.
-// Every function gives new data (count 0) or null when the solid cannot be made.
+// Every function gives new data (count 0) or null when the solid cannot be made (a placement
+// that is not a right-handed orthonormal frame, a size that is not positive).
 #include <string>
 #include <vector>
 

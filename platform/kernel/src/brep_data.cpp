@@ -38,6 +38,10 @@ ZrBrepData::~ZrBrepData()
 {
     m_holder->m_data = nullptr;
     for (ZrPtr<ZrFace>& face : m_impl->entities) face->m_data = nullptr;
+    // Loops kept by callers stay, but their vertices no longer list coedges of freed loops.
+    for (ZrPtr<ZrVertex>& vertex : m_impl->vertexObjects) {
+        if (vertex) vertex->GetCoedges().SetSize(0);
+    }
 }
 
 int ZrBrepData::ReadBrepFile(const char* path, ZrPtr<ZrBrepData>& data)
@@ -115,6 +119,20 @@ ZrFace* ZrBrepData::GetFace(int index) const
 }
 
 void ZrBrepData::GetShells(ZrSArray<ZrPtr<ZrShell>>& shells) const { shells.Append(m_impl->shells); }
+
+void ZrBrepData::GetFaceLoops(int index, ZrSArray<ZrPtr<ZrLoop>>& loops) const
+{
+    if (index < 0 || index >= GetNbFaces()) return;
+    if (!m_impl->topologyBuilt) {
+        m_impl->topologyBuilt = true;
+        m_impl->loops.resize(static_cast<std::size_t>(GetNbFaces()));
+        for (int i = 0; i < GetNbFaces(); ++i) {
+            const TopoDS_Face& face = TopoDS::Face(m_impl->faces(i + 1));
+            ZrBuildFaceLoops(face, face, i, this, m_impl.get(), m_impl->loops[static_cast<std::size_t>(i)]);
+        }
+    }
+    loops.Append(m_impl->loops[static_cast<std::size_t>(index)]);
+}
 
 ZrShell* ZrBrepData::GetShellOfFace(int index) const
 {

@@ -5,18 +5,12 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
-#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
-#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
-#include <TopExp.hxx>
-#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
-#include <TopoDS_Wire.hxx>
 
 #include <cmath>
 
@@ -27,20 +21,6 @@ namespace {
 
 constexpr double kDefaultMeshAngle = 0.5;
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
-
-ZrPtr<ZrVertex> MakeVertex(const TopoDS_Vertex& vertex)
-{
-    if (vertex.IsNull()) return ZrPtr<ZrVertex>();
-    return ZrPtr<ZrVertex>(new ZrVertex(ZrgFromOcc(BRep_Tool::Pnt(vertex)), BRep_Tool::Tolerance(vertex)));
-}
-
-ZrPtr<ZrgCurve> EdgeCurve(const TopoDS_Edge& edge)
-{
-    double first = 0.0, last = 0.0;
-    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-    if (curve.IsNull() || !(last > first)) return ZrPtr<ZrgCurve>();
-    return ZrPtr<ZrgCurve>(ZrgCurveFromOcc(new Geom_TrimmedCurve(curve, first, last)));
-}
 
 }  // namespace
 
@@ -94,34 +74,11 @@ void ZrFace::GetSubEntities(ZrSArray<ZrPtr<ZrFace>>& out) const { out.Add(ZrPtr<
 
 void ZrFace::GetLoops(ZrSArray<ZrPtr<ZrLoop>>& loops) const
 {
-    try {
-        const TopoDS_Wire outer = BRepTools::OuterWire(m_impl->entity);
-        // The placed face repeats the entity's structure, so both are walked in step: geometry
-        // from the placed face, edge numbers from the entity.
-        TopoDS_Iterator placedWires(m_impl->face);
-        for (TopoDS_Iterator wires(m_impl->entity); wires.More() && placedWires.More(); wires.Next(), placedWires.Next()) {
-            if (wires.Value().ShapeType() != TopAbs_WIRE) continue;
-            ZrPtr<ZrLoop> loop(new ZrLoop(wires.Value().IsSame(outer)));
-            BRepTools_WireExplorer placedEdges(TopoDS::Wire(placedWires.Value()), m_impl->face);
-            for (BRepTools_WireExplorer edges(TopoDS::Wire(wires.Value()), m_impl->entity); edges.More() && placedEdges.More(); edges.Next(), placedEdges.Next()) {
-                const TopoDS_Edge& placed = placedEdges.Current();
-                const int key = m_data ? m_data->Impl().edges.FindIndex(edges.Current()) - 1 : -1;
-                ZrPtr<ZrEdge> edge(new ZrEdge(EdgeCurve(placed), BRep_Tool::Tolerance(placed), key));
-                // TopExp::Vertices with the orientation gives start and end in the loop's direction.
-                TopoDS_Vertex start, end;
-                TopExp::Vertices(placed, start, end, true);
-                const std::uint8_t forward = placed.Orientation() == TopAbs_REVERSED ? 0 : 1;
-                loop->GetCoedges().Add(ZrPtr<ZrCoedge>(new ZrCoedge(edge, MakeVertex(start), MakeVertex(end), forward, m_index)));
-            }
-            if (loop->IsOuter()) {
-                loops.InsertAt(0, loop);
-            } else {
-                loops.Add(loop);
-            }
-        }
-    } catch (const Standard_Failure&) {
+    if (m_data && !m_impl->keep) {
+        m_data->GetFaceLoops(m_index, loops);
         return;
     }
+    ZrBuildFaceLoops(m_impl->face, m_impl->entity, m_index, m_data, nullptr, loops);
 }
 
 int ZrFace::Tessellate(const ZrGraphicParameters& parameters) const
@@ -133,7 +90,8 @@ int ZrFace::Tessellate(const ZrGraphicParameters& parameters) const
         const double angle = parameters.GetAngleDegrees() > 0.0 ? parameters.GetAngleDegrees() * kDegreesToRadians : kDefaultMeshAngle;
         BRepMesh_IncrementalMesh mesher(copy, ZrChordDeflection(parameters.GetChordHeight(), copy), false, angle, false);
         if (!mesher.IsDone()) return -1;
-        ZrPtr<ZrStoredSTessData> tessellation(new ZrStoredSTessData);
+        // A calculated tessellation, so that it can be placed under a matrix like the data's own.
+        ZrPtr<ZrSCalcTessData> tessellation(new ZrSCalcTessData);
         tessellation->BeginFace();
         if (ZrAppendFaceTriangles(copy, *tessellation) <= 0) return -1;
         if (ZrArrayOfTessData* array = parameters.GetTessellations()) array->Add(tessellation.Get());

@@ -1,9 +1,6 @@
 // ZrFaceMap: the faces of B-rep data placed by a transformation, made on request.
 #include "zrkernel/face_map.h"
 
-#include <Standard_Failure.hxx>
-#include <TopoDS.hxx>
-
 #include "occ_brep.h"
 #include "zrkernel/representation_item.h"
 
@@ -35,9 +32,8 @@ int ZrFaceMap::GetFace(int index, ZrPtr<ZrFace>& out) const
         if (!m_transformation) {
             cached = entity;
         } else {
-            const TopoDS_Shape placed = ZrPlaceShape(ZrFaceShape(*entity), *m_transformation);
-            if (placed.IsNull() || placed.ShapeType() != TopAbs_FACE) return -1;
-            cached = new ZrFace(m_data, index, std::make_unique<ZrFaceImpl>(ZrFaceImpl{TopoDS::Face(placed), entity->Impl().entity, m_data}));
+            cached = ZrMakePlacedFace(*entity, *m_transformation);
+            if (!cached) return -1;
         }
     }
     out = cached;

@@ -119,3 +119,11 @@ TopoDS_Shape ZrPlaceShape(const TopoDS_Shape& shape, const ZrTransformation3d& t
         return TopoDS_Shape();
     }
 }
+
+ZrFace* ZrMakePlacedFace(const ZrFace& entity, const ZrTransformation3d& transformation)
+{
+    const TopoDS_Shape placed = ZrPlaceShape(ZrFaceShape(entity), transformation);
+    if (placed.IsNull() || placed.ShapeType() != TopAbs_FACE) return nullptr;
+    ZrBrepData* data = const_cast<ZrBrepData*>(entity.GetBrepData());
+    return new ZrFace(data, entity.GetIndex(), std::make_unique<ZrFaceImpl>(ZrFaceImpl{TopoDS::Face(placed), entity.Impl().entity, ZrPtr<ZrBrepData>(data)}));
+}

@@ -14,8 +14,10 @@
 
 class ZrFace;
 class ZrShell;
+class ZrLoop;
 class ZrFaceHolder;
 class ZrModelContext;
+class ZrCoordinateSystem;
 struct ZrBrepDataImpl;
 
 class ZrBrepData : public ZrMemoryManageableObject {
@@ -38,13 +40,14 @@ public:
     // The model's scale factor (1.0: the data is in model units).
     double GetScale() const { return m_scale; }
     void SetScale(double scale) { m_scale = scale; }
-    // The model's context object, or null (this kernel keeps none).
+    // The model's context object and coordinate system, or null (this kernel keeps neither).
     ZrModelContext* GetContext() const { return nullptr; }
+    ZrCoordinateSystem* GetCoordinateSystem() const { return nullptr; }
     // True when every face is planar.
     bool IsFaceted() const;
     // True when the data is one or more closed shells (every edge shared by exactly two faces).
     bool IsSolid() const;
-    // The box of the data in its own frame.
+    // The box of the data in its own frame, enlarged by the tolerances of its shapes.
     ZrgBoundingBox GetBox() const;
 
     int GetNbFaces() const;
@@ -54,6 +57,8 @@ public:
     ZrPtr<ZrFaceHolder> GetFaceHolder() const { return m_holder; }
     // The shells in the data's order, appended to shells (counted, owned with the data's faces).
     void GetShells(ZrSArray<ZrPtr<ZrShell>>& shells) const;
+    // The loops of face entity index (the same objects at every call), appended to loops.
+    void GetFaceLoops(int index, ZrSArray<ZrPtr<ZrLoop>>& loops) const;
     // The shell of face index, or null.
     ZrShell* GetShellOfFace(int index) const;
 

@@ -33,7 +33,8 @@ int ZrIntersectFaceWithPlane(const ZrFace* face, const ZrgVector3d& point, const
                              ZrSArray<ZrPtr<ZrgCurve>>& curves);
 
 // The closest points of faces 1 and 2, appended to points in consecutive pairs (on face 1, on
-// face 2), one pair per solution the search finds (one pair at least on success).
+// face 2), one pair per solution the search finds (one pair at least on success). The search runs
+// at OpenCASCADE's confusion precision (1e-7); tolerance only has to be finite, here and below.
 int ZrComputeFaceFaceDistance(const ZrFace* face1, const ZrFace* face2, double tolerance, ZrSArray<ZrgVector3d>& points);
 
 // The feet of point on face (the nearest points), appended to points.
@@ -58,7 +59,7 @@ int ZrComputeCurveCurveExtrema(const ZrgCurve* curve1, const ZrgInterval& range1
                                const double& tolerance, int mode, ZrTStructArray<ZrCurveCurveSolution>& out);
 
 // The fine tessellation of face number face of item (a ZrBrepModel) at chordHeight (model units):
-// out receives a new pointer (face -1) on a stored tessellation with one face record, in the
+// out receives a new pointer (face -1) on a calculated tessellation (1000218) with one face record, in the
 // data's own frame like the item's other tessellations (the item's transformation places it). 0; -1 (out null) for an item that is not a B-rep, a
 // face out of range, a chord height not finite and positive, or a failed meshing.
 int ZrTessellateFace(const ZrRepresentationItem* item, int face, double chordHeight, ZrPtr<ZrAnyTessDataPointer>& out);

@@ -14,6 +14,7 @@
 #include "zrtolm/vector3d.h"
 
 class ZrBrepData;
+class ZrExactBody;
 class ZrLoop;
 class ZrCoedge;
 class ZrEdge;
@@ -39,12 +40,14 @@ public:
     // The face's surface as a new kernel surface (world geometry of the face's frame); 0, or -1
     // (out null) when the surface has no kernel form.
     int GetSurface(ZrPtr<ZrgSurface>& out) const;
-    // The box of the face.
+    // The box of the face, enlarged by its tolerance (OpenCASCADE's box of a face).
     ZrgBoundingBox GetBox() const;
 
     // The pieces that surface intersection works on: the face itself (one entry, counted).
     void GetSubEntities(ZrSArray<ZrPtr<ZrFace>>& out) const;
-    // The loops, outer one first (counted).
+    // The loops, outer one first (counted), appended to loops. A face entity answers the same
+    // objects at every call, with edges and vertices shared with its neighbours; a placed face
+    // makes new ones in its placed geometry.
     void GetLoops(ZrSArray<ZrPtr<ZrLoop>>& loops) const;
 
     // Tessellates the face alone with parameters (as ZrBrepData::Tessellate): appends one stored
@@ -53,6 +56,13 @@ public:
     int Tessellate(const ZrGraphicParameters& parameters) const;
     // The face's exact-geometry handle: the face itself.
     const ZrFace* GetHandle() const { return this; }
+    // A new face handle on the face (ZrCreateFaceHandle); the three ints are accepted and unused.
+    void CreateHandle(int flag1, int flag2, ZrFace*& handle, int flag3) const;
+    // A new body over the face's exact geometry (counted).
+    void ComputeExactBody(ZrPtr<ZrExactBody>& out) const;
+    // The evaluation factor of the face (1.0 unless set); kept for the callers, used by none here.
+    void SetFactor(double factor) { m_factor = factor; }
+    double GetFactor() const { return m_factor; }
 
     const ZrFaceImpl& Impl() const { return *m_impl; }
 
@@ -61,6 +71,7 @@ private:
     const ZrBrepData* m_data;
     int m_index;
     std::unique_ptr<ZrFaceImpl> m_impl;
+    double m_factor = 1.0;
 };
 
 // A face's ties to the others: the shell, its faces by index.
@@ -76,16 +87,20 @@ private:
     bool m_closed;
 };
 
-// A vertex: its point and tolerance.
+// A vertex: its point and tolerance, and (for the topology of face entities) the coedges that
+// start or end at it, not counted: the data's topology owns them and empties the list when it goes.
 class ZrVertex : public ZrMemoryManageableObject {
 public:
     ZrVertex(const ZrgVector3d& point, double tolerance) : m_point(point), m_tolerance(tolerance) {}
     const ZrgVector3d& GetPoint() const { return m_point; }
     double GetTolerance() const { return m_tolerance; }
+    const ZrSArray<ZrCoedge*>& GetCoedges() const { return m_coedges; }
+    ZrSArray<ZrCoedge*>& GetCoedges() { return m_coedges; }
 
 private:
     ZrgVector3d m_point;
     double m_tolerance;
+    ZrSArray<ZrCoedge*> m_coedges;
 };
 
 // An edge: its curve over its range (world geometry of its face's frame) and its tolerance.
@@ -139,3 +154,9 @@ private:
     ZrSArray<ZrPtr<ZrCoedge>> m_coedges;
     bool m_outer;
 };
+
+// The coedges of the data's face entities that meet at one vertex of coedge: the end of its edge
+// when orientationIsOne, else the start (with coedge's own orientation byte as the flag, the end
+// of coedge in its loop's direction), coedge itself included, appended to coedges (counted);
+// second is left as it is. 0; -1 when coedge has no such vertex.
+int ZrGetVertexEdges(const ZrCoedge& coedge, bool orientationIsOne, ZrSArray<ZrPtr<ZrCoedge>>& coedges, ZrSArray<ZrPtr<ZrCoedge>>& second);

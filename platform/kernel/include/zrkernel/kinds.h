@@ -15,7 +15,7 @@ inline constexpr int kZrKindCreatePolyBrep = 1000029;
 inline constexpr int kZrKindCreateColouredPolyBrep = 1000030;
 
 // Exact geometry: the B-rep data object an exact B-rep model lists in its data list.
-inline constexpr int kZrKindBrepData = 1000064;
+inline constexpr int kZrKindBrepData = 1000080;
 
 // Transformations.
 inline constexpr int kZrKindCartesianTransformation = 1000061;
