@@ -378,6 +378,34 @@ TEST_F(ExactPath, AnInterruptionReturnsEightWithNothingStored)
     EXPECT_EQ(RecordedProgressCalls(), (std::vector<std::string>{"start 36", "end"}));
 }
 
+// The host is polled before each face pair and before each sub-entity pair (one per face pair
+// here): a stop seen at the n-th poll ends the run there.
+int g_pollsBeforeStop = 0;
+void StopAtPoll()
+{
+    if (--g_pollsBeforeStop == 0) RecorderInterruptionFlag() = 1;
+}
+
+TEST_F(ExactPath, AnInterruptionIsSeenBeforeEachPairAndEachSubEntityPair)
+{
+    ZrPtr<ZrBrepData> a, b;
+    MakeTwoBrepBlocks({0.5, 0.5, 0.5}, a, b);
+    const struct {
+        int stopAtPoll;
+        std::vector<std::string> calls;
+    } cases[] = {{2, {"start 36", "end"}}, {3, {"start 36", "step 0", "end"}}, {5, {"start 36", "step 0", "step 1", "end"}}};
+    for (const auto& c : cases) {
+        RecordedProgressCalls().clear();
+        RecorderInterruptionFlag() = 0;
+        g_pollsBeforeStop = c.stopAtPoll;
+        CollisionSetIoAndProgress(ProgressRecorderRecord(), StopAtPoll);
+        ZrCollisionResult result;
+        EXPECT_EQ(ZrCollision::Calculate(*Model(a), *Model(b), ExactParams(), result), 8);
+        EXPECT_EQ(RecordedProgressCalls(), c.calls) << "stop at poll " << c.stopAtPoll;
+        EXPECT_EQ(result.SolutionType(), SolutionExactNone);
+    }
+}
+
 // A given candidate list is taken as it is: a face the map cannot give is skipped without a step,
 // an empty list leaves the inclusion test to decide.
 TEST_F(ExactPath, AGivenCandidateListIsExaminedAsGiven)
@@ -398,6 +426,21 @@ TEST_F(ExactPath, AGivenCandidateListIsExaminedAsGiven)
     EXPECT_EQ(PairsOf(result), FacePairs{crossing});
     EXPECT_EQ(result.GetCurveResults().GetSize(), 1u);  // one segment, nothing to chain it with
     EXPECT_EQ(RecordedProgressCalls(), (std::vector<std::string>{"start 3", "step 0", "end"}));
+
+    // Two pairs whose segments meet at a corner of the hexagon: one chained curve, both pairs.
+    const FacePairs hexagon = HexagonPairs(*a, *b);
+    ZrCollisionResult adjacent;
+    for (const auto& [i, j] : hexagon) {
+        if (i != crossing.first) continue;
+        adjacent.AddFaceIntersect(i, j);
+    }
+    ASSERT_EQ(adjacent.GetFaceIntersect().GetSize(), 4u);  // a far face meets two near faces
+    params.SetOptIntersectResult(&adjacent);
+    ASSERT_EQ(ZrCollision::Calculate(*Model(a), *Model(b), params, result), 0);
+    EXPECT_EQ(PairsOf(result).size(), 2u);
+    ASSERT_EQ(result.GetCurveResults().GetSize(), 1u);
+    EXPECT_FALSE(IsClosedCurve(result.GetCurveResults()[0]));
+    EXPECT_NEAR(PolylineLength(Samples(result.GetCurveResults()[0])), 1.0, 0.01);
 
     const ZrCollisionResult none;
     params.SetOptIntersectResult(&none);
