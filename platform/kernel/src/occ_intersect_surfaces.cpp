@@ -65,12 +65,18 @@ bool FaceBox(const TopoDS_Face& face, double tolerance, Bnd_Box& box)
     return true;
 }
 
+// Calls of ZrIntersectSurfaces so far (process-wide, like the kernel's other unguarded state).
+long long g_intersectSurfacesCalls = 0;
+
 }  // namespace
+
+long long ZrIntersectSurfacesCallCount() { return g_intersectSurfacesCalls; }
 
 int ZrIntersectSurfaces(const ZrFace* a, const ZrFace* b, int polyBrepMode, int faceMode, int orientation1, int orientation2, double tolerance,
                         double angleDegrees, ZrSArray<ZrPtr<ZrgCurve>>& curves, ZrSArray<ZrPtr<ZrgCurve>>& second, int& status)
 {
     (void)polyBrepMode, (void)faceMode, (void)orientation1, (void)orientation2, (void)second;
+    ++g_intersectSurfacesCalls;
     status = 0;
     if (!a || !b || !std::isfinite(tolerance) || tolerance < 0.0 || !std::isfinite(angleDegrees)) return -1;
     try {

@@ -22,6 +22,9 @@ inline constexpr int kZrIntersectStatusTouching = 2;
 // orientation flags are accepted for the callers' sake and do not change the answer.
 int ZrIntersectSurfaces(const ZrFace* a, const ZrFace* b, int polyBrepMode, int faceMode, int orientation1, int orientation2, double tolerance,
                         double angleDegrees, ZrSArray<ZrPtr<ZrgCurve>>& curves, ZrSArray<ZrPtr<ZrgCurve>>& second, int& status);
+// How many times ZrIntersectSurfaces has been called in this process: lets callers' tests see how
+// many face pairs they handed to the kernel.
+long long ZrIntersectSurfacesCallCount();
 
 // The curves where face meets the plane through point with normal (any length but 0), appended to
 // curves: lines, circles and ellipses in their kinds, other curves as B-splines. angleDegrees
