@@ -156,6 +156,42 @@ inline double LongestSideSquaredDistance(const double P[3], const double V0[3], 
 // |a·c − b²| below this (a product of two squared lengths) marks a triangle with collinear corners.
 inline constexpr double kDegenerateDeterminant = 1e-24;
 
+// |E0 × E1|² below this fraction of |E0|²·|E1|² (the squared sine of the corner angle at V0) marks a
+// sliver: a·c − b² then loses all its digits to cancellation and the region choice rests on rounding.
+inline constexpr double kSliverSquaredSine = 1e-10;
+
+inline bool IsSliver(const double E0[3], const double E1[3], const PointTriangleForm& q)
+{
+    const Vec3 n = Cross(Load(E0), Load(E1));
+    return Dot(n, n) < kSliverSquaredSine * q.a * q.c;
+}
+
+// A sliver lies within its width of its sides: the region answer (a distance to some point of the
+// triangle, so never below the true one) is replaced by a side's distance only when that is strictly
+// smaller. The sides are measured directly, without the quadratic form's cancellation.
+inline double SidesSquaredDistance(const double P[3], const double V0[3], const double V1[3], const double V2[3], double best,
+                                   double& s, double& t)
+{
+    const double* starts[3] = {V0, V0, V1};
+    const double* ends[3] = {V1, V2, V2};
+    for (int side = 0; side < 3; ++side) {
+        const Vec3 dir = Sub(ends[side], starts[side]);
+        const double length2 = Dot(dir, dir);
+        double u = length2 > 0.0 ? Dot(Sub(P, starts[side]), dir) / length2 : 0.0;
+        u = u < 0.0 ? 0.0 : (u > 1.0 ? 1.0 : u);
+        const Vec3 foot = {starts[side][0] + u * dir.x, starts[side][1] + u * dir.y, starts[side][2] + u * dir.z};
+        const Vec3 gap = Sub(P, foot.Data());
+        const double value = Dot(gap, gap);
+        if (value < best) {
+            best = value;
+            if (side == 0) { s = u; t = 0.0; }
+            else if (side == 1) { s = 0.0; t = u; }
+            else { s = 1.0 - u; t = u; }
+        }
+    }
+    return best;
+}
+
 // Point/triangle distance with (s, t) of the closest point found, also for a degenerate triangle
 // (then measured against its longest side, and degenerate is set).
 inline double PointTriangleSquaredDistance(const double P[3], const double V0[3], const double V1[3], const double V2[3],
@@ -166,7 +202,9 @@ inline double PointTriangleSquaredDistance(const double P[3], const double V0[3]
     const double det = Determinant(q);
     degenerate = det < kDegenerateDeterminant;
     if (degenerate) return LongestSideSquaredDistance(P, V0, V1, V2, q.a, q.c, s, t);
-    return std::fabs(PointTriangleRegions(q, det, s, t));
+    const double value = std::fabs(PointTriangleRegions(q, det, s, t));
+    if (!IsSliver(E0, E1, q)) return value;
+    return SidesSquaredDistance(P, V0, V1, V2, value, s, t);
 }
 
 // Inputs of the segment/triangle search: the segment P0 + r·D with its end points, the point of the
@@ -270,8 +308,11 @@ inline bool SegmentTriangleSearch(const SegmentTriangleInput& in, const Policy& 
     const double dd = Dot(D, D), nn = Dot(N, N);
     // A triangle with exactly collinear corners (or, when the policy says so, a segment of zero
     // length) would reach the cofactor solution with a zero determinant, whose (r, s, t) can claim a
-    // crossing far from the triangle: the candidates give the exact minimum instead.
-    const bool degenerate = (nn == 0.0 && dd > 0.0) || (dd == 0.0 && Policy::kZeroSegmentByCandidates);
+    // crossing far from the triangle: the candidates give the exact minimum instead. A sliver's
+    // determinant is all rounding, so it takes the candidates too (they are within its width of the
+    // true minimum).
+    const bool sliver = dd > 0.0 && nn < kSliverSquaredSine * Dot(E0, E0) * Dot(E1, E1);
+    const bool degenerate = (nn == 0.0 && dd > 0.0) || sliver || (dd == 0.0 && Policy::kZeroSegmentByCandidates);
     if (nd * nd < in.epsilon * dd * nn || degenerate) {
         constexpr Candidate kParallelCandidates[5] = {kEdge0, kEdge1, kEdge2, kStart, kEnd};
         for (Candidate which : kParallelCandidates) consider(which);

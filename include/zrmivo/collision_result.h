@@ -1,14 +1,14 @@
 #pragma once
 // ZrCollisionResult: the outcome of one collision run (solution type, clashing face pairs,
 // intersection points and curves, interference body, clash value).
-#include "zrkernel/memory_manageable_object.h"
+#include "zrkernel/representation_item.h"
 #include "zrkernel/step.h"
 #include "zrtolm/arrays.h"
 
-// Counted reference to a point or curve item of a result (a ZrRepresentationItem of the kernel).
-using ZrCollisionItemPtr = ZrPtr<ZrMemoryManageableObject>;
-// Counted reference to the interference body of a result (a ZrPolyBrepModel of the kernel).
-using ZrCollisionBodyPtr = ZrPtr<ZrMemoryManageableObject>;
+// Counted reference to a point or curve item of a result.
+using ZrCollisionItemPtr = ZrPtr<ZrRepresentationItem>;
+// Counted reference to the interference body of a result.
+using ZrCollisionBodyPtr = ZrPtr<ZrPolyBrepModel>;
 
 // The solution types of a result, with the intersect-exists flag each one goes with.
 enum ZrCollisionSolutionType : int {

@@ -4,12 +4,16 @@
 
 namespace {
 
-// Stands for a kernel item: a counted object whose references the tests can read.
-class Item : public ZrMemoryManageableObject {};
+// A point or curve item, and an interference body, whose references the tests can read.
+class Item : public ZrRepresentationItem {};
+class Body : public ZrPolyBrepModel {
+public:
+    Body() : ZrPolyBrepModel(nullptr) {}
+};
 
 struct Items {
     ZrCollisionItemPtr curve1 = new Item, curve2 = new Item, point = new Item;
-    ZrCollisionBodyPtr body = new Item;
+    ZrCollisionBodyPtr body = new Body;
 };
 
 // A result with two curves, one point, one body, one face pair and a clash value of 3.5.
@@ -94,7 +98,7 @@ TEST(CollisionResult, AssignmentSharesEverythingAndReleasesTheOldObjects)
 {
     Items items;
     const ZrCollisionResult source = FilledResult(items);
-    ZrCollisionBodyPtr oldBody = new Item;
+    ZrCollisionBodyPtr oldBody = new Body;
     ZrCollisionItemPtr oldCurve = new Item;
     {
         ZrCollisionResult target;
@@ -128,7 +132,7 @@ TEST(CollisionResult, AssignmentSharesEverythingAndReleasesTheOldObjects)
 
 TEST(CollisionResult, SetPolyBrepIsACountedAssignment)
 {
-    ZrCollisionBodyPtr first = new Item, second = new Item;
+    ZrCollisionBodyPtr first = new Body, second = new Body;
     ZrCollisionResult result;
     result.SetPolyBrep(first);
     result.SetPolyBrep(first);

@@ -16,6 +16,7 @@ ZrAnySolidFaceTessData& ZrAnySolidFaceTessData::operator=(const ZrAnySolidFaceTe
     m_faceFlags = other.m_faceFlags;
     m_firstIndex = other.m_firstIndex;
     m_triangleCounts = other.m_triangleCounts;
+    m_countedTotal = other.m_countedTotal;
     m_graphics = other.m_graphics;
     m_field14 = other.m_field14;
     return *this;
@@ -23,9 +24,17 @@ ZrAnySolidFaceTessData& ZrAnySolidFaceTessData::operator=(const ZrAnySolidFaceTe
 
 int ZrAnySolidFaceTessData::GetNbTriangles() const
 {
-    long long total = 0;
-    for (int count : m_triangleCounts) total += count > 0 ? count : 0;
-    return static_cast<int>(total);
+    if (m_countedTotal < 0) {
+        m_countedTotal = 0;
+        for (int count : m_triangleCounts) m_countedTotal += count > 0 ? count : 0;
+    }
+    return static_cast<int>(m_countedTotal);
+}
+
+void ZrAnySolidFaceTessData::AddTriangleBlock(int count)
+{
+    m_triangleCounts.Add(count);
+    if (m_countedTotal >= 0 && count > 0) m_countedTotal += count;
 }
 
 int ZrAnySolidFaceTessData::GetTriangleEntry(const ZrTessPointPool* pool, int number, unsigned& entry) const

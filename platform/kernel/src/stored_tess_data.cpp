@@ -88,7 +88,7 @@ int ZrStoredSTessData::AddTriangles(const int* offsets, unsigned count, bool str
         m_indices.Add(b);
         m_indices.Add(offsets[k + 2]);
     }
-    face->GetTriangleCounts().Add(static_cast<int>(count - 2));
+    face->AddTriangleBlock(static_cast<int>(count - 2));
     return 0;
 }
 

@@ -14,6 +14,9 @@ inline constexpr int kZrKindPolyBrepModel = 1000066;
 inline constexpr int kZrKindCreatePolyBrep = 1000029;
 inline constexpr int kZrKindCreateColouredPolyBrep = 1000030;
 
+// Exact geometry: the B-rep data object an exact B-rep model lists in its data list.
+inline constexpr int kZrKindBrepData = 1000080;
+
 // Transformations.
 inline constexpr int kZrKindCartesianTransformation = 1000061;
 
@@ -30,3 +33,9 @@ inline constexpr int kZrKindStoredWTessData = 1000219;
 inline constexpr int kZrKindStoredWRawTessData = 1000221;
 inline constexpr int kZrKindTessDataPointer = 1000222;
 inline constexpr int kZrKindStoredW2DTessData = 1000225;
+
+// Product structure.
+inline constexpr int kZrKindModelFile = 1000330;
+inline constexpr int kZrKindOriginatingFile = 1000331;
+inline constexpr int kZrKindPartDefinition = 1000332;
+inline constexpr int kZrKindProductOccurrence = 1000333;

@@ -46,9 +46,15 @@ public:
     // The face starts at the int firstIndex of the index array.
     void SetFirstIndex(std::uint32_t firstIndex) { m_firstIndex = firstIndex; }
     std::uint32_t GetFirstIndex() const { return m_firstIndex; }
-    // The blocks of triangles; adding a block of k triangles appends k.
-    ZrTArray<int>& GetTriangleCounts() { return m_triangleCounts; }
+    // The blocks of triangles; adding a block of k triangles appends k. Editing the counts through
+    // the writable form makes the next GetNbTriangles sum them again.
+    ZrTArray<int>& GetTriangleCounts()
+    {
+        m_countedTotal = -1;
+        return m_triangleCounts;
+    }
     const ZrTArray<int>& GetTriangleCounts() const { return m_triangleCounts; }
+    void AddTriangleBlock(int count);
     // Number of ints of the index array the face spans.
     unsigned GetEntryCount() const { return kIntsPerTriangle * static_cast<unsigned>(GetNbTriangles()); }
 
@@ -73,4 +79,7 @@ private:
     ZrTArray<int> m_triangleCounts;               // 12
     ZrGraphics m_graphics;                        // 13
     std::uint16_t m_field14 = 0;                  // 14
+    // The sum of the counts, kept so that GetTriangle and the iterators need no walk over them;
+    // -1 when it must be summed again.
+    mutable long long m_countedTotal = 0;
 };

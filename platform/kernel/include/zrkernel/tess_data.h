@@ -57,6 +57,10 @@ public:
     // Box of every vertex used (under matrix when given). 0; -1 when a used coordinate is not
     // finite or an index is out of range (the box then holds the valid vertices).
     virtual int ComputeBox(ZrgBoundingBox& box, const ZrMatrix* matrix) const;
+
+    // Drops the polygonal B-rep data cached from this tessellation, so that it is rebuilt when
+    // next asked for. The tessellations of this kernel cache none, so the base does nothing.
+    virtual void InvalidatePolyBrepData() {}
 };
 
 class ZrTessData : public ZrAnyTessData {
