@@ -34,16 +34,15 @@ struct ZrTrialArrays {
 // A stored tessellation welded at the trial tolerance: its points placed by matrix (null: identity)
 // and every face's triangles on the welded points. 0; -1 without coordinates.
 int BuildTrialArrays(const ZrAnyTessData& tessellation, const ZrMatrix* matrix, ZrTrialArrays& out);
-// The same for a fresh array of face tessellations over the pool that owns the array. 0; -1 when
-// the owner is no pool or a face tessellation is refused (its graphics' layer word is set).
-int BuildTrialArrays(const ZrArrayOfTessData& faces, const ZrMatrix* matrix, ZrTrialArrays& out);
 // A part's points as doubles and its triangles (offsets / 3). 0; -1 without a pool.
 int BuildPartArrays(ZrPolyBrepData& part, ZrTrialArrays& out);
 // Sum of the triangles' areas.
 double TrianglesArea(const ZrTrialArrays& arrays);
 
-// A stored surface tessellation with one face record per entry of a fresh array, on a copy of the
-// array's pool: what the solid intersector classifies against. 0; -1 as BuildTrialArrays.
+// A stored surface tessellation with one face record per entry of a fresh array (entries indexing
+// the pool that owns the array, or each its own points without one): what the solid intersector
+// classifies against and the trials weld. 0; -1 when an entry is not a stored surface tessellation
+// or is refused (its graphics' layer word is set).
 int MakeFaceRecordTessellation(const ZrArrayOfTessData& faces, ZrPtr<ZrStoredSTessData>& out);
 
 // The chord height of fresh tessellations: the parameter capped by the larger of the model-size

@@ -65,22 +65,6 @@ void ForEachFaceTriangle(ZrAnyTessData& tessellation, const float* coordinates, 
     }
 }
 
-// Visits, entry by entry of a fresh array, the entry number and then each of its triangles over the
-// owner pool; null entries give only their number. -1 when an entry is refused, else 0.
-template <class BeginEntry, class Visit>
-int ForEachFreshTriangle(const ZrArrayOfTessData& faces, const ZrPoolOfPoints& pool, const BeginEntry& begin, const Visit& visit)
-{
-    for (unsigned i = 0; i < faces.GetSize(); ++i) {
-        begin(i);
-        ZrAnyTessData* face = faces[static_cast<int>(i)];
-        if (!face) continue;
-        ZrStoredSTessData* stored = DynamicCast<ZrStoredSTessData>(face, kZrKindStoredSTessData);
-        if (!stored || stored->GetGraphics().layer != kUnsetLayer) return -1;
-        ForEachFaceTriangle(*face, pool.GetCoordinates(), pool.GetCoordinateCount(), visit);
-    }
-    return 0;
-}
-
 }  // namespace
 
 int BuildTrialArrays(const ZrAnyTessData& tessellation, const ZrMatrix* matrix, ZrTrialArrays& out)
@@ -98,17 +82,6 @@ int BuildTrialArrays(const ZrAnyTessData& tessellation, const ZrMatrix* matrix, 
     ForEachFaceTriangle(const_cast<ZrAnyTessData&>(tessellation), coordinates.GetData(), count,
                         [&](const int offsets[3]) { AddWeldedTriangle(offsets, mapping, out); });
     return 0;
-}
-
-int BuildTrialArrays(const ZrArrayOfTessData& faces, const ZrMatrix* matrix, ZrTrialArrays& out)
-{
-    ZrPtr<ZrPoolOfPoints> pool(DynamicCast<ZrPoolOfPoints>(faces.GetOwner(), kZrKindPoolOfPoints));
-    if (!pool) ThrowStrongAssertFailed();
-    ZrTArray<int> mapping;
-    ZrPoolHasherPoolofPoint welder(pool, kTrialWeldTolerance, &mapping);
-    PlacePoints(pool->GetCoordinates(), pool->GetCoordinateCount(), matrix, out);
-    out.triangles.SetSize(0);
-    return ForEachFreshTriangle(faces, *pool, [](unsigned) {}, [&](const int offsets[3]) { AddWeldedTriangle(offsets, mapping, out); });
 }
 
 int BuildPartArrays(ZrPolyBrepData& part, ZrTrialArrays& out)
@@ -141,16 +114,27 @@ double TrianglesArea(const ZrTrialArrays& arrays)
 int MakeFaceRecordTessellation(const ZrArrayOfTessData& faces, ZrPtr<ZrStoredSTessData>& out)
 {
     ZrPoolOfPoints* pool = DynamicCast<ZrPoolOfPoints>(faces.GetOwner(), kZrKindPoolOfPoints);
-    if (!pool) return -1;
     ZrPtr<ZrStoredSTessData> tessellation(new ZrStoredSTessData);
-    const float* coordinates = pool->GetCoordinates();
-    // Points first, so that the faces' offsets address the same points in the copy.
-    for (unsigned i = 0; i + 2 < pool->GetCoordinateCount(); i += 3)
-        tessellation->AddPoint(coordinates[i], coordinates[i + 1], coordinates[i + 2]);
-    const int status = ForEachFreshTriangle(
-        faces, *pool, [&](unsigned) { tessellation->BeginFace(); },
-        [&](const int offsets[3]) { tessellation->AddTriangle(offsets[0], offsets[1], offsets[2]); });
-    if (status != 0) return status;
+    // The shared pool's points first, so that the faces' offsets address the same points here.
+    const auto appendPoints = [&](const float* coordinates, unsigned count) {
+        for (unsigned i = 0; i + 2 < count; i += 3) tessellation->AddPoint(coordinates[i], coordinates[i + 1], coordinates[i + 2]);
+    };
+    if (pool) appendPoints(pool->GetCoordinates(), pool->GetCoordinateCount());
+    for (unsigned i = 0; i < faces.GetSize(); ++i) {
+        tessellation->BeginFace();
+        ZrAnyTessData* face = faces[static_cast<int>(i)];
+        if (!face) continue;
+        ZrStoredSTessData* stored = DynamicCast<ZrStoredSTessData>(face, kZrKindStoredSTessData);
+        if (!stored || stored->GetGraphics().layer != kUnsetLayer) return -1;
+        // Without a shared pool every face tessellation brings its own points.
+        const float* coordinates = pool ? pool->GetCoordinates() : face->GetPointCoordinates();
+        const unsigned count = pool ? pool->GetCoordinateCount() : face->GetPointCoordinateCount();
+        const int base = pool ? 0 : static_cast<int>(tessellation->GetPointCoordinateCount());
+        if (!pool) appendPoints(coordinates, count);
+        ForEachFaceTriangle(*face, coordinates, count, [&](const int offsets[3]) {
+            tessellation->AddTriangle(base + offsets[0], base + offsets[1], base + offsets[2]);
+        });
+    }
     out = tessellation;
     return 0;
 }

@@ -52,11 +52,6 @@ TEST(PenetrationTrialArrays, FreshArrayGivesTrialArraysAndFaceRecords)
 {
     const ZrTestMesh mesh = MakeCubeMesh({0, 0, 0}, 2.0);
     const ZrPtr<ZrArrayOfTessData> fresh = MakeFreshArray(mesh);
-    ZrTrialArrays arrays;
-    ASSERT_EQ(BuildTrialArrays(*fresh, nullptr, arrays), 0);
-    EXPECT_EQ(arrays.triangles.GetSize(), 36u);
-    EXPECT_DOUBLE_EQ(TrianglesArea(arrays), 24.0);
-
     ZrPtr<ZrStoredSTessData> records;
     ASSERT_EQ(MakeFaceRecordTessellation(*fresh, records), 0);
     ASSERT_TRUE(records);
@@ -64,17 +59,35 @@ TEST(PenetrationTrialArrays, FreshArrayGivesTrialArraysAndFaceRecords)
     ASSERT_NE(records->GetFaceTessData(&faceCount), nullptr);
     EXPECT_EQ(faceCount, 6);
     EXPECT_EQ(records->GetNbTriangles(), 12u);
-    ZrTrialArrays again;
-    ASSERT_EQ(BuildTrialArrays(*records, nullptr, again), 0);
-    EXPECT_EQ(again.triangles.GetSize(), 36u);
+    ZrTrialArrays arrays;
+    ASSERT_EQ(BuildTrialArrays(*records, nullptr, arrays), 0);
+    EXPECT_EQ(arrays.triangles.GetSize(), 36u);
+    EXPECT_DOUBLE_EQ(TrianglesArea(arrays), 24.0);
+
+    // Face tessellations with points of their own (no shared pool) give the same triangles.
+    ZrArrayOfTessData own;
+    for (const auto& face : mesh.faces) {
+        ZrStoredSTessData* tess = new ZrStoredSTessData;
+        tess->BeginFace();
+        for (const auto& t : face) {
+            int offsets[3];
+            for (int c = 0; c < 3; ++c) {
+                const ZrgVector3d& p = mesh.points[t[c]];
+                offsets[c] = tess->AddPoint(float(p.x), float(p.y), float(p.z));
+            }
+            tess->AddTriangle(offsets[0], offsets[1], offsets[2]);
+        }
+        own.Add(tess);
+    }
+    ASSERT_EQ(MakeFaceRecordTessellation(own, records), 0);
+    ASSERT_EQ(BuildTrialArrays(*records, nullptr, arrays), 0);
+    EXPECT_DOUBLE_EQ(TrianglesArea(arrays), 24.0);
+    EXPECT_EQ(records->GetFaceTessData(&faceCount) != nullptr, true);
+    EXPECT_EQ(faceCount, 6);
 
     // A refused face tessellation, and an array without its pool.
     static_cast<ZrStoredSTessData*>(static_cast<ZrAnyTessData*>((*fresh)[2]))->GetGraphics().layer = 4;
-    EXPECT_EQ(BuildTrialArrays(*fresh, nullptr, arrays), -1);
     EXPECT_EQ(MakeFaceRecordTessellation(*fresh, records), -1);
-    ZrArrayOfTessData orphan;
-    EXPECT_EQ(MakeFaceRecordTessellation(orphan, records), -1);
-    EXPECT_THROW(BuildTrialArrays(orphan, nullptr, arrays), ZrStrongAssertFailed);
 }
 
 TEST(PenetrationTrialArrays, MergeCoincidentPointsWeldsBothParts)
