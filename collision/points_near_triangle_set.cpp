@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "collision/segment_near_triangle.h"
+#include "zrmivo/distance_kernels.h"
 #include "zrkernel/poly_brep_data.h"
 
 namespace {
@@ -77,6 +78,12 @@ int Search::SegmentGap(const ZrgVector3d& P, const ZrgVector3d& Q, const sINDEXE
     double a[9], b[9];
     CornerDoubles(*Ta, a);
     CornerDoubles(*Tb, b);
+    // Both ends closer than d to one of the triangles: the segment lies in that triangle's convex
+    // neighbourhood (the intervals below would be the whole segment).
+    if (std::sqrt(SquaredDistanceTrianglePoint(a, Q.Data())) < d || std::sqrt(SquaredDistanceTrianglePoint(b, P.Data())) < d) {
+        flag = false;
+        return 0;
+    }
     ZrgInterval Ia, Ib;
     if (SegmentNearTriangleInterval(a, P, Q, d, Ia) != 0 || SegmentNearTriangleInterval(b, P, Q, d, Ib) != 0) return -1;
     if (Ia.end >= Ib.start) {
