@@ -11,6 +11,8 @@
 
 class ZrgCurve;
 class ZrPolyBrepData;
+class ZrBrepData;
+class ZrFace;
 
 class ZrRepresentationItem : public ZrStep {
 public:
@@ -102,16 +104,31 @@ private:
     ZrPtr<ZrAnyTessData> m_tessellation;
 };
 
-// A B-rep model over exact data objects, listed in its data list.
+// A B-rep model over exact data objects, listed in its data list; its exact geometry is the first
+// ZrBrepData of the list.
 class ZrBrepModel : public ZrRepresentationItem {
 public:
+    ZrBrepModel() = default;
+    // A model over data (one reference taken; null allowed).
+    explicit ZrBrepModel(ZrMemoryManageableObject* data) { AddData(data); }
+
     int GetType() const override { return kZrKindBrepModel; }
     bool IsKindOf(int kind) const override { return kind == kZrKindBrepModel || ZrRepresentationItem::IsKindOf(kind); }
     void GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const override;
-    // Appends an exact data object (one reference taken).
-    void AddData(ZrMemoryManageableObject* data) { m_data.Add(ZrPtr<ZrMemoryManageableObject>(data)); }
-    // True when the model is a closed solid; false until the exact data can tell.
-    virtual bool IsSolid() const { return false; }
+    // Appends an exact data object (one reference taken; null is ignored).
+    void AddData(ZrMemoryManageableObject* data)
+    {
+        if (data) m_data.Add(ZrPtr<ZrMemoryManageableObject>(data));
+    }
+    // The model's exact data, or null.
+    ZrBrepData* GetBrepData() const;
+    // Number of faces of the exact data (0 without).
+    int GetNbFaces() const;
+    // The face entity of index (counted). 0; -1 (out null) without data or for an index out of range.
+    int GetFace(int index, ZrPtr<ZrFace>& out) const;
+    int GetFace(ZrPtr<ZrFace>& out, int index) const { return GetFace(index, out); }
+    // True when the exact data is a closed solid.
+    virtual bool IsSolid() const;
 
 private:
     ZrSArray<ZrPtr<ZrMemoryManageableObject>> m_data;

@@ -36,3 +36,10 @@ struct Vector3df {
 
 // The vector's components multiplied by factor, in float arithmetic.
 inline Vector3df operator*(float factor, const Vector3df& v) { return {factor * v.x, factor * v.y, factor * v.z}; }
+// Sum, difference and cross product, each component computed in float.
+inline Vector3df operator+(const Vector3df& a, const Vector3df& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vector3df operator-(const Vector3df& a, const Vector3df& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vector3df Cross(const Vector3df& a, const Vector3df& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}

@@ -1,0 +1,101 @@
+// ZrFace: a face of exact B-rep data, its surface, loops and tessellation.
+#include "zrkernel/face.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS.hxx>
+
+#include <cmath>
+
+#include "occ/occ_curves.h"
+#include "occ_brep.h"
+
+namespace {
+
+constexpr double kDefaultMeshAngle = 0.5;
+constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
+
+}  // namespace
+
+ZrFace::ZrFace(const ZrBrepData* data, int index, std::unique_ptr<ZrFaceImpl> impl) : m_data(data), m_index(index), m_impl(std::move(impl)) {}
+
+ZrFace::~ZrFace() = default;
+
+char ZrFace::GetOrientation() const { return m_impl->face.Orientation() == TopAbs_REVERSED ? 0 : 1; }
+
+int ZrFace::GetSurface(ZrPtr<ZrgSurface>& out) const
+{
+    out = nullptr;
+    try {
+        Handle(Geom_Surface) surface = BRep_Tool::Surface(m_impl->face);
+        if (surface.IsNull()) return -1;
+        double u0, u1, v0, v1;
+        BRepTools::UVBounds(m_impl->face, u0, u1, v0, v1);
+        // An unbounded surface is cut to the face's parameter box.
+        if (!Precision::IsInfinite(u0) && !Precision::IsInfinite(u1) && !Precision::IsInfinite(v0) && !Precision::IsInfinite(v1) && u1 > u0 && v1 > v0) {
+            double su0, su1, sv0, sv1;
+            surface->Bounds(su0, su1, sv0, sv1);
+            if (Precision::IsInfinite(su0) || Precision::IsInfinite(su1) || Precision::IsInfinite(sv0) || Precision::IsInfinite(sv1)) {
+                surface = new Geom_RectangularTrimmedSurface(surface, u0, u1, v0, v1);
+            }
+        }
+        out = ZrgSurfaceFromOcc(surface);
+    } catch (const Standard_Failure&) {
+        out = nullptr;
+    }
+    return out ? 0 : -1;
+}
+
+ZrgBoundingBox ZrFace::GetBox() const
+{
+    ZrgBoundingBox box;
+    try {
+        Bnd_Box occBox;
+        BRepBndLib::Add(m_impl->face, occBox);
+        if (occBox.IsVoid() || occBox.IsOpen()) return box;
+        double x0, y0, z0, x1, y1, z1;
+        occBox.Get(x0, y0, z0, x1, y1, z1);
+        box.AddPoint(ZrgVector3d{x0, y0, z0});
+        box.AddPoint(ZrgVector3d{x1, y1, z1});
+    } catch (const Standard_Failure&) {
+        return ZrgBoundingBox();
+    }
+    return box;
+}
+
+void ZrFace::GetSubEntities(ZrSArray<ZrPtr<ZrFace>>& out) const { out.Add(ZrPtr<ZrFace>(const_cast<ZrFace*>(this))); }
+
+void ZrFace::GetLoops(ZrSArray<ZrPtr<ZrLoop>>& loops) const
+{
+    if (m_data && !m_impl->keep) {
+        m_data->GetFaceLoops(m_index, loops);
+        return;
+    }
+    ZrBuildFaceLoops(m_impl->face, m_impl->entity, m_index, m_data, nullptr, loops);
+}
+
+int ZrFace::Tessellate(const ZrGraphicParameters& parameters) const
+{
+    try {
+        // A private copy, so that the data's own mesh stays as its tessellation made it.
+        const TopoDS_Face copy = TopoDS::Face(BRepBuilderAPI_Copy(m_impl->face, true, false).Shape());
+        BRepTools::Clean(copy);
+        const double angle = parameters.GetAngleDegrees() > 0.0 ? parameters.GetAngleDegrees() * kDegreesToRadians : kDefaultMeshAngle;
+        BRepMesh_IncrementalMesh mesher(copy, ZrChordDeflection(parameters.GetChordHeight(), copy), false, angle, false);
+        if (!mesher.IsDone()) return -1;
+        ZrPtr<ZrStoredSTessData> tessellation(new ZrStoredSTessData);
+        tessellation->BeginFace();
+        if (ZrAppendFaceTriangles(copy, *tessellation) <= 0) return -1;
+        if (ZrArrayOfTessData* array = parameters.GetTessellations()) array->Add(tessellation.Get());
+        return 0;
+    } catch (const Standard_Failure&) {
+        return -1;
+    }
+}

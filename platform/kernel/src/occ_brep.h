@@ -1,0 +1,56 @@
+#pragma once
+// Private to the kernel's and the test fixtures' .cpp files: the OpenCASCADE side of the exact
+// B-rep data. Face index = position in TopExp::MapShapes(shape, TopAbs_FACE) (from 0).
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <vector>
+
+#include "zrkernel/brep_data.h"
+#include "zrkernel/face.h"
+#include "zrkernel/stored_tess_data.h"
+#include "zrkernel/transformation.h"
+
+struct ZrBrepDataImpl {
+    TopoDS_Shape shape;
+    TopTools_IndexedMapOfShape faces;
+    TopTools_IndexedMapOfShape edges;
+    ZrSArray<ZrPtr<ZrFace>> entities;     // face entities, in face order
+    ZrSArray<ZrPtr<ZrShell>> shells;
+    ZrSArray<int> shellOfFace;            // shell number of each face, -1 for a free face
+    // Topology of the face entities, made on the first request: loops per face, with edges and
+    // vertices shared between faces (by their positions in these maps).
+    bool topologyBuilt = false;
+    TopTools_IndexedMapOfShape vertices;
+    std::vector<ZrPtr<ZrVertex>> vertexObjects;  // by position in vertices
+    std::vector<ZrPtr<ZrEdge>> edgeObjects;      // by position in edges
+    std::vector<ZrSArray<ZrPtr<ZrLoop>>> loops;
+};
+
+struct ZrFaceImpl {
+    TopoDS_Face face;    // placed geometry
+    TopoDS_Face entity;  // the face as the data holds it (edge numbering)
+    ZrPtr<ZrBrepData> keep;  // a placed face's data (null for an entity, which its data owns)
+};
+
+// Appends the loops of face (placed geometry) to loops; entity gives the edge numbers in data
+// (null data: -1). With shared (the data's own topology) edges and vertices come from the data's
+// tables and vertices learn their coedges; without it every object is new.
+void ZrBuildFaceLoops(const TopoDS_Face& face, const TopoDS_Face& entity, int index, const ZrBrepData* data, ZrBrepDataImpl* shared,
+                      ZrSArray<ZrPtr<ZrLoop>>& loops);
+
+// New data over shape (count 0), or null when shape holds no face.
+ZrBrepData* ZrBrepDataFromShape(const TopoDS_Shape& shape);
+const TopoDS_Face& ZrFaceShape(const ZrFace& face);
+
+// Copies the triangulation of face (with its location applied, triangles turned with the face's
+// orientation) into the open face of tessellation. Number of triangles added; -1 without mesh.
+int ZrAppendFaceTriangles(const TopoDS_Face& face, ZrStoredSTessData& tessellation);
+// Deflection for a chord height (<= 0 or not finite: 1/500 of the diagonal of box).
+double ZrChordDeflection(double chordHeight, const TopoDS_Shape& shape);
+// A new face (count 0) for entity placed by transformation; null when the map cannot be applied.
+ZrFace* ZrMakePlacedFace(const ZrFace& entity, const ZrTransformation3d& transformation);
+// The shape moved by transformation (a copy for a scale that is not uniform); a null shape when
+// the map cannot be applied.
+TopoDS_Shape ZrPlaceShape(const TopoDS_Shape& shape, const ZrTransformation3d& transformation);

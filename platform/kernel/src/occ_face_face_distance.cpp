@@ -1,0 +1,10 @@
+// ZrComputeFaceFaceDistance: the closest points of two faces.
+#include "occ_brep.h"
+#include "occ_shape_distance.h"
+#include "zrkernel/exact_services.h"
+
+int ZrComputeFaceFaceDistance(const ZrFace* face1, const ZrFace* face2, double tolerance, ZrSArray<ZrgVector3d>& points)
+{
+    if (!face1 || !face2) return -1;
+    return ZrAppendClosestPoints(ZrFaceShape(*face1), ZrFaceShape(*face2), tolerance, points);
+}

@@ -1,0 +1,378 @@
+// Surface intersection, plane cuts, distances and extrema on exact faces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "brep_fixtures.h"
+#include "zrkernel/exact_services.h"
+#include "zrkernel/face_map.h"
+#include "zrtolm/curve_conics.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+
+// The face of data whose box is flat on axis (0 x, 1 y, 2 z) at value, or null.
+const ZrFace* FlatFace(const ZrBrepData& data, int axis, double value)
+{
+    for (int i = 0; i < data.GetNbFaces(); ++i) {
+        const ZrgBoundingBox box = data.GetFace(i)->GetBox();
+        const double low = axis == 0 ? box.min.x : axis == 1 ? box.min.y : box.min.z;
+        const double high = axis == 0 ? box.max.x : axis == 1 ? box.max.y : box.max.z;
+        if (std::fabs(low - value) < 1e-6 && std::fabs(high - value) < 1e-6) return data.GetFace(i);
+    }
+    return nullptr;
+}
+
+double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+
+// Points of curve at n + 1 evenly spaced parameters of its interval.
+std::vector<ZrgVector3d> Samples(const ZrgCurve& curve, int n)
+{
+    std::vector<ZrgVector3d> points;
+    const ZrgInterval range = curve.GetInterval();
+    for (int k = 0; k <= n; ++k) {
+        const double t = range.start + (range.end - range.start) * k / n;
+        ZrgVector3d p;
+        EXPECT_EQ(curve.Evaluate(t, 1e-12, p), 0);
+        points.push_back(p);
+    }
+    return points;
+}
+
+ZrPtr<ZrgCurve> MakeLine(const ZrgVector3d& origin, const ZrgVector3d& direction)
+{
+    const double o[3] = {origin.x, origin.y, origin.z};
+    const double d[3] = {direction.x, direction.y, direction.z};
+    ZrgLine* line = nullptr;
+    EXPECT_EQ(ZrgLine::Create(o, d, line), 0);
+    return ZrPtr<ZrgCurve>(line);
+}
+
+int Intersect(const ZrFace* a, const ZrFace* b, ZrSArray<ZrPtr<ZrgCurve>>& curves, int& status)
+{
+    ZrSArray<ZrPtr<ZrgCurve>> second;
+    return ZrIntersectSurfaces(a, b, 0, 1, 1, 1, kTolerance, 1.0, curves, second, status);
+}
+
+}  // namespace
+
+TEST(BrepIntersectSurfaces, CrossingPlanarFacesGiveBSplinesOnBothFaces)
+{
+    // The top of the unit block crosses the side x = 0.5 of a block that pokes through it.
+    ZrPtr<ZrBrepData> a(MakeBrepBlockAt({0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}));
+    ZrPtr<ZrBrepData> b(MakeBrepBlockAt({0.5, 0.25, 0.5}, {1.5, 0.75, 1.5}));
+    const ZrFace* top = FlatFace(*a, 2, 1.0);
+    const ZrFace* side = FlatFace(*b, 0, 0.5);
+    ASSERT_TRUE(top && side);
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    int status = -1;
+    ASSERT_EQ(Intersect(top, side, curves, status), 0);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(curves.GetSize(), 1u);
+    EXPECT_TRUE(curves[0]->IsKindOf(kZrgKindBSplineCurve));
+    // On top (z = 1, x and y in [0, 1]) and on side (x = 0.5, y in [0.25, 0.75]).
+    for (const ZrgVector3d& p : Samples(*curves[0], 10)) {
+        EXPECT_NEAR(p.z, 1.0, kTolerance);
+        EXPECT_NEAR(p.x, 0.5, kTolerance);
+        EXPECT_GE(p.y, 0.25 - kTolerance);
+        EXPECT_LE(p.y, 0.75 + kTolerance);
+    }
+    ZrgVector3d start, end;
+    ASSERT_EQ(curves[0]->GetEndPoints(start, end), 0);
+    EXPECT_NEAR(std::fabs(end.y - start.y), 0.5, kTolerance);
+}
+
+TEST(BrepIntersectSurfaces, FacesThatOnlyTouchGiveStatusTwo)
+{
+    ZrPtr<ZrBrepData> a, b;
+    MakeTwoBrepBlocks({1.0, 0.0, 0.0}, a, b);
+    struct Case {
+        const char* what;
+        const ZrFace* first;
+        const ZrFace* second;
+    };
+    const Case cases[] = {
+        {"coplanar faces", FlatFace(*a, 0, 1.0), FlatFace(*b, 0, 1.0)},
+        {"faces meeting along both boundaries", FlatFace(*a, 2, 1.0), FlatFace(*b, 0, 1.0)},
+        {"perpendicular faces along an edge", FlatFace(*a, 0, 1.0), FlatFace(*b, 2, 0.0)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.first && c.second) << c.what;
+        ZrSArray<ZrPtr<ZrgCurve>> curves;
+        int status = -1;
+        ASSERT_EQ(Intersect(c.first, c.second, curves, status), 0) << c.what;
+        EXPECT_EQ(status, kZrIntersectStatusTouching) << c.what;
+        EXPECT_EQ(curves.GetSize(), 0u) << c.what;
+    }
+}
+
+TEST(BrepIntersectSurfaces, TangentSpheresTouch)
+{
+    ZrPtr<ZrBrepData> a(MakeBrepSphere({0.0, 0.0, 0.0}, 1.0));
+    ZrPtr<ZrBrepData> b(MakeBrepSphere({2.0, 0.0, 0.0}, 1.0));
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    int status = -1;
+    ASSERT_EQ(Intersect(a->GetFace(0), b->GetFace(0), curves, status), 0);
+    EXPECT_EQ(status, kZrIntersectStatusTouching);
+    EXPECT_EQ(curves.GetSize(), 0u);
+}
+
+TEST(BrepIntersectSurfaces, FarFacesGiveNothing)
+{
+    ZrPtr<ZrBrepData> a, b;
+    MakeTwoBrepBlocks({3.0, 0.0, 0.0}, a, b);
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    int status = -1;
+    ASSERT_EQ(Intersect(a->GetFace(0), b->GetFace(0), curves, status), 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(curves.GetSize(), 0u);
+}
+
+TEST(BrepIntersectSurfaces, OverlappingSpheresCrossInACircle)
+{
+    // Unit spheres 1 apart cross in the circle x = 0.5 of radius sqrt(3)/2.
+    ZrPtr<ZrBrepData> a(MakeBrepSphere({0.0, 0.0, 0.0}, 1.0));
+    ZrPtr<ZrBrepData> b(MakeBrepSphere({1.0, 0.0, 0.0}, 1.0));
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    int status = -1;
+    ASSERT_EQ(Intersect(a->GetFace(0), b->GetFace(0), curves, status), 0);
+    EXPECT_EQ(status, 0);
+    ASSERT_GE(curves.GetSize(), 1u);
+    for (const ZrPtr<ZrgCurve>& curve : curves) {
+        EXPECT_TRUE(curve->IsKindOf(kZrgKindBSplineCurve));
+        for (const ZrgVector3d& p : Samples(*curve, 8)) {
+            EXPECT_NEAR(p.x, 0.5, 1e-4);
+            EXPECT_NEAR(std::sqrt(p.y * p.y + p.z * p.z), std::sqrt(3.0) / 2.0, 1e-4);
+        }
+    }
+}
+
+TEST(BrepFacePlane, BlockCutGivesFourSegmentsThatChainIntoOneClosedCurve)
+{
+    ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    for (int i = 0; i < block->GetNbFaces(); ++i) {
+        ASSERT_EQ(ZrIntersectFaceWithPlane(block->GetFace(i), {0.0, 0.0, 0.5}, {0.0, 0.0, 2.0}, kTolerance, 1.0, curves), 0);
+    }
+    ASSERT_EQ(curves.GetSize(), 4u);
+    for (const ZrPtr<ZrgCurve>& curve : curves) {
+        for (const ZrgVector3d& p : Samples(*curve, 4)) {
+            EXPECT_NEAR(p.z, 0.5, 1e-12);
+            // On the square's boundary: one of x, y at 0 or 1.
+            const double edge = std::min(std::min(std::fabs(p.x), std::fabs(p.x - 1.0)), std::min(std::fabs(p.y), std::fabs(p.y - 1.0)));
+            EXPECT_NEAR(edge, 0.0, 1e-12);
+        }
+    }
+    ZrSArray<ZrPtr<ZrgCurve>> chained;
+    ASSERT_EQ(ZrgChainCurves(curves, kTolerance, chained), 0);
+    ASSERT_EQ(chained.GetSize(), 1u);
+    EXPECT_TRUE(chained[0]->IsClosed(kTolerance));
+}
+
+TEST(BrepFacePlane, SphereCutThroughItsCentreGivesACircleOfItsRadius)
+{
+    const ZrgVector3d centre{1.0, -2.0, 3.0};
+    ZrPtr<ZrBrepData> sphere(MakeBrepSphere(centre, 2.5));
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    ASSERT_EQ(ZrIntersectFaceWithPlane(sphere->GetFace(0), centre, {1.0, 1.0, 0.0}, kTolerance, 1.0, curves), 0);
+    ASSERT_GE(curves.GetSize(), 1u);
+    double length = 0.0;
+    for (const ZrPtr<ZrgCurve>& curve : curves) {
+        EXPECT_TRUE(curve->IsKindOf(kZrgKindCircle));
+        const std::vector<ZrgVector3d> points = Samples(*curve, 16);
+        for (const ZrgVector3d& p : points) {
+            EXPECT_NEAR(Distance(p, centre), 2.5, 1e-9);
+            EXPECT_NEAR((p.x - centre.x) + (p.y - centre.y), 0.0, 1e-9);
+        }
+        length += curve->GetInterval().Length() * 2.5;
+    }
+    // The pieces make up one whole turn.
+    EXPECT_NEAR(length, 2.0 * 3.14159265358979323846 * 2.5, 1e-9);
+}
+
+TEST(BrepFacePlane, APlaneMissingTheFaceGivesNothing)
+{
+    ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    ASSERT_EQ(ZrIntersectFaceWithPlane(block->GetFace(0), {0.0, 0.0, 5.0}, {0.0, 0.0, 1.0}, kTolerance, 1.0, curves), 0);
+    EXPECT_EQ(curves.GetSize(), 0u);
+}
+
+TEST(BrepDistances, FacingFacesOfBlocksTwoApart)
+{
+    ZrPtr<ZrBrepData> a, b;
+    MakeTwoBrepBlocks({3.0, 0.0, 0.0}, a, b);
+    ZrSArray<ZrgVector3d> points;
+    ASSERT_EQ(ZrComputeFaceFaceDistance(FlatFace(*a, 0, 1.0), FlatFace(*b, 0, 3.0), kTolerance, points), 0);
+    ASSERT_GE(points.GetSize(), 2u);
+    ASSERT_EQ(points.GetSize() % 2, 0u);
+    for (unsigned i = 0; i < points.GetSize(); i += 2) {
+        EXPECT_NEAR(Distance(points[i], points[i + 1]), 2.0, 1e-12);
+        EXPECT_NEAR(points[i].x, 1.0, 1e-12);
+        EXPECT_NEAR(points[i + 1].x, 3.0, 1e-12);
+        for (const ZrgVector3d& p : {points[i], points[i + 1]}) {
+            EXPECT_GE(p.y, -1e-12);
+            EXPECT_LE(p.y, 1.0 + 1e-12);
+            EXPECT_GE(p.z, -1e-12);
+            EXPECT_LE(p.z, 1.0 + 1e-12);
+        }
+    }
+}
+
+TEST(BrepDistances, UnitSpheresThreeApartThroughAFaceMap)
+{
+    // The second sphere stands at the origin and is moved by its face map.
+    ZrPtr<ZrBrepData> a(MakeBrepSphere({0.0, 0.0, 0.0}, 1.0));
+    ZrPtr<ZrBrepData> b(MakeBrepSphere({0.0, 0.0, 0.0}, 1.0));
+    ZrMatrix matrix;
+    matrix(3, 0) = 3.0;
+    ZrPtr<ZrTransformation3d> moved(new ZrTransformation3d(matrix));
+    ZrFaceMap map1(a.Get(), nullptr, kTolerance, nullptr);
+    ZrFaceMap map2(b.Get(), moved.Get(), kTolerance, nullptr);
+    ZrPtr<ZrFace> face1, face2;
+    ASSERT_EQ(map1.GetFace(0, face1), 0);
+    ASSERT_EQ(map2.GetFace(0, face2), 0);
+    ZrSArray<ZrgVector3d> points;
+    ASSERT_EQ(ZrComputeFaceFaceDistance(face1, face2, kTolerance, points), 0);
+    ASSERT_GE(points.GetSize(), 2u);
+    EXPECT_NEAR(Distance(points[0], points[1]), 1.0, 1e-9);
+    EXPECT_NEAR(points[0].x, 1.0, 1e-9);
+    EXPECT_NEAR(points[1].x, 2.0, 1e-9);
+    for (const ZrgVector3d& p : {points[0], points[1]}) {
+        EXPECT_NEAR(p.y, 0.0, 1e-6);
+        EXPECT_NEAR(p.z, 0.0, 1e-6);
+    }
+}
+
+TEST(BrepDistances, PointToFaceFeet)
+{
+    ZrPtr<ZrBrepData> cylinder(MakeBrepCylinder(2.0, 4.0));
+    ZrSArray<ZrgVector3d> feet;
+    // Face 0 of the cylinder is its lateral face.
+    const ZrFace* lateral = nullptr;
+    for (int i = 0; i < cylinder->GetNbFaces(); ++i) {
+        const ZrgBoundingBox box = cylinder->GetFace(i)->GetBox();
+        if (box.max.z - box.min.z > 1.0) lateral = cylinder->GetFace(i);
+    }
+    ASSERT_TRUE(lateral);
+    ASSERT_EQ(ZrComputePointFaceDistance({5.0, 0.0, 1.0}, lateral, kTolerance, feet), 0);
+    ASSERT_GE(feet.GetSize(), 1u);
+    EXPECT_NEAR(feet[0].x, 2.0, 1e-9);
+    EXPECT_NEAR(feet[0].y, 0.0, 1e-9);
+    EXPECT_NEAR(feet[0].z, 1.0, 1e-9);
+}
+
+TEST(BrepDistances, CurveToFaceAndCurveToCurve)
+{
+    ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+    // The line z = 3 above the top face, parallel to x.
+    ZrPtr<ZrgCurve> line = MakeLine({-5.0, 0.5, 3.0}, {1.0, 0.0, 0.0});
+    ZrSArray<ZrgVector3d> points;
+    ASSERT_EQ(ZrComputeCurveFaceDistance(line, {0.0, 10.0}, FlatFace(*block, 2, 1.0), kTolerance, points), 0);
+    ASSERT_GE(points.GetSize(), 2u);
+    for (unsigned i = 0; i < points.GetSize(); i += 2) {
+        EXPECT_NEAR(points[i].z, 3.0, 1e-12);
+        EXPECT_NEAR(points[i + 1].z, 1.0, 1e-12);
+        EXPECT_NEAR(Distance(points[i], points[i + 1]), 2.0, 1e-12);
+    }
+
+    // Two skew lines: the closest pair by hand is (0, 0, 0) and (0, 0, 1), distance 1.
+    ZrPtr<ZrgCurve> x = MakeLine({-1.0, 0.0, 0.0}, {1.0, 0.0, 0.0});
+    ZrPtr<ZrgCurve> y = MakeLine({0.0, -1.0, 1.0}, {0.0, 1.0, 0.0});
+    ZrTStructArray<ZrCurveCurveSolution> solutions;
+    ASSERT_EQ(ZrComputeCurveCurveExtrema(x, {0.0, 2.0}, y, {0.0, 2.0}, kTolerance, 0, solutions), 0);
+    ASSERT_GE(solutions.GetSize(), 1u);
+    EXPECT_NEAR(solutions[0].distance, 1.0, 1e-12);
+    EXPECT_NEAR(solutions[0].parameter1, 1.0, 1e-9);
+    EXPECT_NEAR(solutions[0].parameter2, 1.0, 1e-9);
+    EXPECT_NEAR(solutions[0].point2.z, 1.0, 1e-12);
+}
+
+TEST(BrepExactServices, BadInputGivesNonZeroStatus)
+{
+    ZrPtr<ZrBrepData> block(MakeBrepBlock(1.0, 1.0, 1.0));
+    ZrPtr<ZrBrepData> plane(MakeUnboundedPlaneFace());
+    ASSERT_TRUE(plane);
+    const ZrFace* face = block->GetFace(0);
+    const ZrFace* unbounded = plane->GetFace(0);
+    ZrSArray<ZrPtr<ZrgCurve>> curves, second;
+    ZrSArray<ZrgVector3d> points;
+    int status = 0;
+    EXPECT_NE(ZrIntersectSurfaces(nullptr, face, 0, 1, 1, 1, kTolerance, 1.0, curves, second, status), 0);
+    EXPECT_NE(ZrIntersectSurfaces(face, unbounded, 0, 1, 1, 1, kTolerance, 1.0, curves, second, status), 0);
+    EXPECT_NE(ZrIntersectSurfaces(face, face, 0, 1, 1, 1, std::nan(""), 1.0, curves, second, status), 0);
+    EXPECT_NE(ZrIntersectFaceWithPlane(nullptr, {0.0, 0.0, 0.0}, {0.0, 0.0, 1.0}, kTolerance, 1.0, curves), 0);
+    EXPECT_NE(ZrIntersectFaceWithPlane(face, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, kTolerance, 1.0, curves), 0);
+    EXPECT_NE(ZrIntersectFaceWithPlane(unbounded, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, kTolerance, 1.0, curves), 0);
+    EXPECT_EQ(curves.GetSize(), 0u);
+    EXPECT_NE(ZrComputeFaceFaceDistance(face, nullptr, kTolerance, points), 0);
+    EXPECT_NE(ZrComputePointFaceDistance({0.0, 0.0, 0.0}, nullptr, kTolerance, points), 0);
+    EXPECT_NE(ZrComputePointFaceDistance({std::nan(""), 0.0, 0.0}, face, kTolerance, points), 0);
+    ZrPtr<ZrgCurve> line = MakeLine({0.0, 0.0, 5.0}, {1.0, 0.0, 0.0});
+    EXPECT_NE(ZrComputeCurveFaceDistance(line, {1.0, -1.0}, face, kTolerance, points), 0);
+    EXPECT_NE(ZrComputeCurveFaceDistance(line, {1.0, 1.0}, face, kTolerance, points), 0);
+    EXPECT_NE(ZrComputeCurveFaceDistance(nullptr, {0.0, 1.0}, face, kTolerance, points), 0);
+    EXPECT_EQ(points.GetSize(), 0u);
+    ZrTStructArray<ZrCurveCurveSolution> solutions;
+    EXPECT_NE(ZrComputeCurveCurveExtrema(line, {2.0, 1.0}, line, {0.0, 1.0}, kTolerance, 0, solutions), 0);
+    EXPECT_NE(ZrComputeCurveCurveExtrema(line, {0.0, 1.0}, line, {0.0, 1.0}, kTolerance, 7, solutions), 0);
+}
+
+TEST(BrepIntersectSurfaces, PerpendicularCylindersCrossOnBothSurfaces)
+{
+    // Radius 1 along z from z = -2, and radius 0.5 along x from x = -2: two crossing loops.
+    const ZrgAxis2Placement alongZ({0.0, 0.0, -2.0}, {0.0, 0.0, 1.0}, {0.0, 1.0, 0.0}, {1.0, 0.0, 0.0});
+    const ZrgAxis2Placement alongX({-2.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}, {0.0, 1.0, 0.0});
+    ZrPtr<ZrBrepData> a(MakeBrepCylinder(1.0, 4.0, &alongZ));
+    ZrPtr<ZrBrepData> b(MakeBrepCylinder(0.5, 4.0, &alongX));
+    ASSERT_TRUE(a && b);
+    // The lateral faces are the ones that are not flat along their axis.
+    const auto lateral = [](const ZrBrepData& data) -> const ZrFace* {
+        for (int i = 0; i < data.GetNbFaces(); ++i) {
+            const ZrgBoundingBox box = data.GetFace(i)->GetBox();
+            if (box.max.x - box.min.x > 3.0 || box.max.z - box.min.z > 3.0) return data.GetFace(i);
+        }
+        return nullptr;
+    };
+    ZrSArray<ZrPtr<ZrgCurve>> curves;
+    int status = -1;
+    ASSERT_EQ(Intersect(lateral(*a), lateral(*b), curves, status), 0);
+    EXPECT_EQ(status, 0);
+    ASSERT_GE(curves.GetSize(), 2u);
+    for (const ZrPtr<ZrgCurve>& curve : curves) {
+        EXPECT_TRUE(curve->IsKindOf(kZrgKindBSplineCurve));
+        for (const ZrgVector3d& p : Samples(*curve, 12)) {
+            EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y), 1.0, 1e-5);
+            EXPECT_NEAR(std::sqrt(p.y * p.y + p.z * p.z), 0.5, 1e-5);
+        }
+    }
+}
+
+TEST(BrepIntersectSurfaces, EveryFacePairOfASamplePartAndItsShiftedCopyAnswers)
+{
+    if (SampleBrepNames().empty()) GTEST_SKIP() << "occt-misc samples not installed";
+    ZrPtr<ZrBrepData> part(LoadSampleBrep("wedge_ok.brep"));
+    ASSERT_TRUE(part);
+    const ZrgBoundingBox box = part->GetBox();
+    ZrMatrix matrix;
+    matrix(3, 0) = 0.3 * (box.max.x - box.min.x);
+    matrix(3, 1) = 0.2 * (box.max.y - box.min.y);
+    ZrPtr<ZrTransformation3d> moved(new ZrTransformation3d(matrix));
+    ZrFaceMap map1(part.Get(), nullptr, kTolerance, nullptr);
+    ZrFaceMap map2(part.Get(), moved.Get(), kTolerance, nullptr);
+    int crossing = 0;
+    for (int i = 0; i < map1.m_nbFaces; ++i) {
+        for (int j = 0; j < map2.m_nbFaces; ++j) {
+            ZrPtr<ZrFace> f1, f2;
+            ASSERT_EQ(map1.GetFace(i, f1), 0);
+            ASSERT_EQ(map2.GetFace(j, f2), 0);
+            ZrSArray<ZrPtr<ZrgCurve>> curves;
+            int status = -1;
+            ASSERT_EQ(Intersect(f1, f2, curves, status), 0) << i << " " << j;
+            if (curves.GetSize() > 0) ++crossing;
+        }
+    }
+    // Two solids shifted into each other cross somewhere.
+    EXPECT_GT(crossing, 0);
+}

@@ -1,0 +1,107 @@
+#include "brep_fixtures.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "occ/occ_curves.h"
+#include "occ_brep.h"
+
+namespace {
+
+// The frame of placement (the world frame without one); throws for a frame that is not
+// right-handed and orthonormal, so that the fixture gives null rather than a solid elsewhere.
+gp_Ax2 Frame(const ZrgAxis2Placement* placement)
+{
+    gp_Ax2 frame;
+    if (placement && !ZrgToOccFrame(*placement, frame)) throw Standard_Failure("placement is not a right-handed orthonormal frame");
+    return frame;
+}
+
+template <class Make>
+ZrBrepData* Build(Make make)
+{
+    try {
+        return ZrBrepDataFromShape(make());
+    } catch (const Standard_Failure&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+ZrBrepData* MakeBrepBlock(double dx, double dy, double dz, const ZrgAxis2Placement* placement)
+{
+    return Build([&] { return BRepPrimAPI_MakeBox(Frame(placement), dx, dy, dz).Shape(); });
+}
+
+ZrBrepData* MakeBrepBlockAt(const ZrgVector3d& min, const ZrgVector3d& max)
+{
+    return Build([&] { return BRepPrimAPI_MakeBox(ZrgToOccPoint(min), ZrgToOccPoint(max)).Shape(); });
+}
+
+ZrBrepData* MakeBrepCylinder(double radius, double height, const ZrgAxis2Placement* placement)
+{
+    return Build([&] { return BRepPrimAPI_MakeCylinder(Frame(placement), radius, height).Shape(); });
+}
+
+ZrBrepData* MakeBrepSphere(const ZrgVector3d& centre, double radius)
+{
+    return Build([&] { return BRepPrimAPI_MakeSphere(ZrgToOccPoint(centre), radius).Shape(); });
+}
+
+ZrBrepData* MakeBrepCone(double r1, double r2, double height, const ZrgAxis2Placement* placement)
+{
+    return Build([&] { return BRepPrimAPI_MakeCone(Frame(placement), r1, r2, height).Shape(); });
+}
+
+ZrBrepData* MakeBrepTorus(double majorRadius, double minorRadius, const ZrgAxis2Placement* placement)
+{
+    return Build([&] { return BRepPrimAPI_MakeTorus(Frame(placement), majorRadius, minorRadius).Shape(); });
+}
+
+void MakeTwoBrepBlocks(const ZrgVector3d& offset, ZrPtr<ZrBrepData>& first, ZrPtr<ZrBrepData>& second)
+{
+    first = MakeBrepBlockAt({0.0, 0.0, 0.0}, {1.0, 1.0, 1.0});
+    second = MakeBrepBlockAt(offset, {offset.x + 1.0, offset.y + 1.0, offset.z + 1.0});
+}
+
+ZrBrepModel* MakeBrepModel(ZrBrepData* data) { return new ZrBrepModel(data); }
+
+std::string SampleBrepFolder() { return "/usr/share/opencascade/data/occ"; }
+
+std::vector<std::string> SampleBrepNames()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(SampleBrepFolder(), error)) {
+        if (entry.path().extension() == ".brep") names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ZrBrepData* LoadSampleBrep(const std::string& name)
+{
+    return Build([&] {
+        TopoDS_Shape shape;
+        BRep_Builder builder;
+        BRepTools::Read(shape, (SampleBrepFolder() + "/" + name).c_str(), builder);
+        return shape;
+    });
+}
+
+ZrBrepData* MakeUnboundedPlaneFace()
+{
+    return Build([] { return TopoDS_Shape(BRepBuilderAPI_MakeFace(gp_Pln()).Face()); });
+}
