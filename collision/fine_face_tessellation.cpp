@@ -1,6 +1,7 @@
 // The finer tessellation of one exact B-rep face, for the face-couple refinement of the distance test.
 #include "collision/fine_face_tessellation.h"
 
+#include "zrkernel/exact_services.h"
 #include "zrkernel/representation_item.h"
 
 namespace {
@@ -11,13 +12,9 @@ ZrFineFaceTessellator g_tessellator = nullptr;
 
 int TessellateFaceFinely(const ZrRepresentationItem* item, unsigned face, double chordHeight, ZrPtr<ZrAnyTessDataPointer>& fine)
 {
-    (void)face;
-    (void)chordHeight;
     fine = nullptr;
     if (!item || !item->IsKindOf(kZrKindBrepModel)) return -1;
-    // The kernel has no exact faces to tessellate yet: no fine tessellation, so the pair is tested on
-    // the coarse triangles of the face.
-    return 0;
+    return ZrTessellateFace(item, static_cast<int>(face), chordHeight, fine);
 }
 
 int TessellateFaceForRefinement(const ZrRepresentationItem* item, unsigned face, double chordHeight, ZrPtr<ZrAnyTessDataPointer>& fine)

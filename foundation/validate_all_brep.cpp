@@ -1,7 +1,19 @@
 // Validation of the exact B-rep data of the items of a model.
-#include "zrmivo/brep_utilities.h"
-
 #include "zrkernel/brep_data.h"
+#include "zrkernel/product_occurrence.h"
+#include "zrmivo/brep_utilities.h"
+#include "zrmivo/product_structure.h"
+
+int ValidateAllBrep(ZrModelFile& file)
+{
+    VisitAllOccurrences(file, [](ZrProductOccurrence& occurrence, int) {
+        const ZrPtr<ZrPartDefinition>& part = occurrence.FindEntityContainer();
+        if (!part) return;
+        for (const ZrPtr<ZrRepresentationItem>& item : part->GetItems())
+            if (item) ValidateItemBrep(item);
+    });
+    return 0;
+}
 
 int ValidateItemBrep(const ZrRepresentationItem* item)
 {

@@ -7,6 +7,7 @@
 #include "demo_sections.h"
 #include "zrkernel/representation_item.h"
 #include "zrkernel/stored_tess_data.h"
+#include "zrkernel/poly_brep_data.h"
 #include "zrkernel/tess_data_pointer.h"
 #include "zrmivo/collision.h"
 #include "zrmivo/collision_parameters.h"
@@ -48,6 +49,21 @@ Part MakePart(const ZrgVector3d& origin, double size)
     part.item = item;
     part.pointer = new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(part.tessellation.Get()), -1);
     return part;
+}
+
+// Volume enclosed by a polygonal body (divergence theorem over its triangles).
+double BodyVolume(const ZrPolyBrepModel& body)
+{
+    const auto* data = DynamicCast<const ZrPolyBrepData>(body.GetTessellation(), kZrKindPolyBrepData);
+    if (!data || !data->GetPool()) return 0.0;
+    const float* c = data->GetPool()->GetCoordinates();
+    double volume = 0.0;
+    for (const ZrTriangleNoNormal& t : data->GetTrianglesNoNormal()) {
+        const ZrgVector3d p(c[t.points[0]], c[t.points[0] + 1], c[t.points[0] + 2]), q(c[t.points[1]], c[t.points[1] + 1], c[t.points[1] + 2]),
+            r(c[t.points[2]], c[t.points[2] + 1], c[t.points[2] + 2]);
+        volume += Dot(p, Cross(q, r)) / 6.0;
+    }
+    return volume;
 }
 
 // The result's curves sampled into points.
@@ -135,6 +151,13 @@ void RunCollision(const std::string& outputDir)
                         line.back().x, line.back().y, line.back().z, line.size());
         }
     }
+    const ZrCollisionParameters volumeParams(1, 1, 2, 0.001, nullptr, nullptr, a.pointer, b.pointer, false, nullptr, nullptr, nullptr, true,
+                                             false);
+    ZrCollisionResult withVolume;
+    const int volumeStatus = ZrCollision::Intersect(*a.item, *b.item, volumeParams, withVolume);
+    std::printf("interference volume: status %d, %s, volume %.9g (expected 0.5 x 0.75 x 0.875 = 0.328125)\n", volumeStatus,
+                withVolume.GetPolyBrep() && withVolume.GetPolyBrep()->IsSolid() ? "closed body" : "no closed body",
+                withVolume.GetPolyBrep() ? BodyVolume(*withVolume.GetPolyBrep()) : 0.0);
     const std::string path = outputDir + "/collision_cubes.svg";
     WriteSvg(path, {originA, originB}, polylines);
     std::printf("wrote %s\n", path.c_str());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "aabb_tree_fixtures.h"
@@ -343,6 +344,13 @@ struct Seam {
         fine = PlateAt(item == second ? secondAt : 1.0);
         return 0;
     }
+    // No finer tessellation can be made: the faces are tested on their own triangles.
+    static int None(const ZrRepresentationItem*, unsigned, double, ZrPtr<ZrAnyTessDataPointer>& fine)
+    {
+        ++calls;
+        fine = nullptr;
+        return 0;
+    }
     // A fine face whose records cannot be read: the fine run throws.
     static int Throws(const ZrRepresentationItem*, unsigned, double, ZrPtr<ZrAnyTessDataPointer>& fine)
     {
@@ -358,6 +366,7 @@ TEST(CollisionAtDistancesFaceCouple, WithoutFineTessellationsTheFacesAreTestedOn
 {
     Pair cubes = Cubes({1.2, 0, 0}, false);
     FaceCouple fc;
+    std::optional<Seam> seam(std::in_place, Seam::None);
     CCollisionParamAndResult record = FaceCoupleRecord(fc, cubes, 0.01);
     EXPECT_EQ(record.GetLimitDist(), 0.4f);
     ASSERT_EQ(RunTest(cubes, record), 0);
@@ -372,7 +381,8 @@ TEST(CollisionAtDistancesFaceCouple, WithoutFineTessellationsTheFacesAreTestedOn
     EXPECT_EQ(fc.cache.GetAnyTessDataPointerCount(), 0u);
     EXPECT_EQ(GetCurrentCollisionParamAndResult(), &record);
 
-    // Polygonal items cannot be refined: the test fails and frees its face-pair matrix.
+    // Polygonal items cannot be refined by the kernel: the test fails and frees its face-pair matrix.
+    seam.reset();
     const ZrTestSolid poly1 = MakeCubePolyBrep({0, 0, 0}, 1.0), poly2 = MakeCubePolyBrep({1.2, 0, 0}, 1.0);
     CCollisionParamAndResult polygonal(kClearance, kClash, 0.05, 0.05, 0.01, false, true, poly1.item, poly2.item, nullptr, nullptr,
                                        cubes.first->pointer, cubes.second->pointer, &fc.cache);
@@ -387,6 +397,7 @@ TEST(CollisionAtDistancesFaceCouple, FineRunsArePlacedByTheRecordsMatrices)
     const ZrMatrix move = Translation({1.2, 0, 0});
     Pair cubes = Cubes({1.2, 0, 0}, true);
     FaceCouple fc;
+    const Seam seam(Seam::None);
     CCollisionParamAndResult record(kClearance, kClash, 0.05, 0.05, 0.01, true, true, fc.item1, fc.item2, nullptr, &move, cubes.first->pointer,
                                     cubes.second->pointer, &fc.cache);
     ASSERT_EQ(RunTest(cubes, record), 0);

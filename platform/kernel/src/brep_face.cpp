@@ -90,7 +90,8 @@ int ZrFace::Tessellate(const ZrGraphicParameters& parameters) const
         const double angle = parameters.GetAngleDegrees() > 0.0 ? parameters.GetAngleDegrees() * kDegreesToRadians : kDefaultMeshAngle;
         BRepMesh_IncrementalMesh mesher(copy, ZrChordDeflection(parameters.GetChordHeight(), copy), false, angle, false);
         if (!mesher.IsDone()) return -1;
-        ZrPtr<ZrStoredSTessData> tessellation(new ZrStoredSTessData);
+        // A calculated tessellation, so that it can be placed under a matrix like the data's own.
+        ZrPtr<ZrSCalcTessData> tessellation(new ZrSCalcTessData);
         tessellation->BeginFace();
         if (ZrAppendFaceTriangles(copy, *tessellation) <= 0) return -1;
         if (ZrArrayOfTessData* array = parameters.GetTessellations()) array->Add(tessellation.Get());

@@ -56,7 +56,7 @@ int ZrComputeCurveCurveExtrema(const ZrgCurve* curve1, const ZrgInterval& range1
                                const double& tolerance, int mode, ZrTStructArray<ZrCurveCurveSolution>& out);
 
 // The fine tessellation of face number face of item (a ZrBrepModel) at chordHeight (model units):
-// out receives a new pointer (face -1) on a stored tessellation with one face record, in the
+// out receives a new pointer (face -1) on a calculated tessellation (1000218) with one face record, in the
 // data's own frame like the item's other tessellations (the item's transformation places it). 0; -1 (out null) for an item that is not a B-rep, a
 // face out of range, a chord height not finite and positive, or a failed meshing.
 int ZrTessellateFace(const ZrRepresentationItem* item, int face, double chordHeight, ZrPtr<ZrAnyTessDataPointer>& out);
