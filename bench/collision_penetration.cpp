@@ -2,10 +2,14 @@
 // "PointsNearTriangleSet": the 10 242 points and 20 480 triangles of a level-5 icosphere of radius
 // 1.005 against the 20 480 triangles of one of radius 1 at d = 0.02 (every point and triangle is
 // covered, so both passes run to the end);
+// "PenetrationPath": the whole penetration run on two level-3 icospheres (1 280 triangles each).
 #include <benchmark/benchmark.h>
 
 #include "collision/points_near_triangle_set.h"
 #include "tess_fixtures.h"
+#include "zrmivo/collision.h"
+#include "zrmivo/collision_parameters.h"
+#include "zrmivo/collision_result.h"
 
 namespace {
 
@@ -41,5 +45,24 @@ void BM_PointsNearTriangleSet(benchmark::State& state)
     state.counters["triangles"] = covering.triangles.GetSize() / 3;
 }
 BENCHMARK(BM_PointsNearTriangleSet)->Unit(benchmark::kMillisecond);
+
+// Icospheres of radius 1 whose centres are 1.8 apart, at a penetration limit of 0.1 with the depth
+// asked for.
+void BM_PenetrationPath(benchmark::State& state)
+{
+    const ZrTestSolid a = MakeIcospherePolyBrep({0, 0, 0}, 1.0, 3);
+    const ZrTestSolid b = MakeIcospherePolyBrep({1.8, 0, 0}, 1.0, 3);
+    ZrCollisionParameters params(1, 1, 2, 0.001, nullptr, nullptr, a.tessellation.Get(), b.tessellation.Get(), false, nullptr, nullptr,
+                                 nullptr, false, false);
+    bool wantValue = true;
+    params.SetPenetrationParameters(true, 0.1, 1.0, nullptr, &wantValue);
+    for (auto _ : state) {
+        ZrCollisionResult result;
+        if (ZrCollision::Intersect(*a.item, *b.item, params, result) != 0 || result.SolutionType() != SolutionClash)
+            state.SkipWithError("expected a clash");
+        benchmark::DoNotOptimize(result.GetClashValue());
+    }
+}
+BENCHMARK(BM_PenetrationPath)->Unit(benchmark::kMillisecond);
 
 }  // namespace
