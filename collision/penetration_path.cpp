@@ -2,7 +2,6 @@
 // triangles the solid intersector keeps (each solid's share of the interference volume's boundary)
 // reach away from the other solid's surface.
 #include <cmath>
-#include <memory>
 
 #include "collision/face_path.h"
 #include "collision/penetration_path.h"
@@ -200,6 +199,8 @@ int ZrCollisionBrepBrep::ComputePenetrationDepth(const double& penetrationLimit,
             return -1;
         return 0;
     };
+    // The outcome is the deepest flagged trial against the limit whether or not the depth is asked
+    // for: the flag of the last trial alone tells only on which side the bisection happened to end.
     double deepest = 0.0;
     if (RunPenetrationSearch(penetrationLimit, tolerance, trial, deepest, clash) != 0) {
         clash = false;
