@@ -62,13 +62,11 @@ TEST_F(OverlappingBoxes, DeeperThanTheLimitClashes)
     EXPECT_TRUE(run.result.IntersectExist());
     EXPECT_GE(run.result.GetClashValue(), 0.124);
     EXPECT_LE(run.result.GetClashValue(), 0.126);
-    // The deepest point found lies in the overlap, about the depth away from the box's surface.
-    ASSERT_GE(run.result.GetPointResults().GetSize(), 1u);
-    for (unsigned i = 0; i < run.result.GetPointResults().GetSize(); ++i) {
-        const ZrgVector3d& p = PointOf(run.result, static_cast<int>(i));
-        EXPECT_GE(p.x, 0.875 - 1e-6);
-        EXPECT_LE(p.x, 1.0 + 1e-6);
-    }
+    // The cube's part (its face x = 1 and four strips, area 1.5) is more than 1.3 times the box's
+    // (area 1): only the cube's part is tested, so the one deepest point lies on the cube's face
+    // x = 1, 0.125 from the box's face x = 0.875.
+    ASSERT_EQ(run.result.GetPointResults().GetSize(), 1u);
+    EXPECT_EQ(PointOf(run.result, 0).x, 1.0);
 }
 
 TEST_F(OverlappingBoxes, ShallowerThanTheLimitTouchesWithOrWithoutTheValue)
