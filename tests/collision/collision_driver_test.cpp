@@ -151,9 +151,11 @@ TEST(CollisionDriver, PenetrationIsDispatchedToItsPath)
     const ZrTestSolid a = MakeCubePolyBrep({0, 0, 0}, 1.0), b = MakeCubePolyBrep({0.5, 0, 0}, 1.0);
     ZrCollisionParameters params = Params(a, b);
     params.SetPenetrationParameters(true, 1.0, 1.0, nullptr, nullptr);
-    ZrCollisionResult result(SolutionTouch, true);
-    EXPECT_EQ(ZrCollision::Intersect(*a.item, *b.item, params, result), -1);  // not built yet
+    ZrCollisionResult result;
+    // 0.5 deep, below the limit 1.0: a touch, where the face path reports the crossing faces.
+    EXPECT_EQ(ZrCollision::Intersect(*a.item, *b.item, params, result), 0);
     EXPECT_EQ(result.SolutionType(), SolutionTouch);
+    EXPECT_EQ(result.GetFaceIntersect().GetSize(), 0u);
 }
 
 }  // namespace
