@@ -28,8 +28,6 @@ constexpr double kSamePlacementTolerance = 1e-6;
 constexpr double kSearchToleranceDivisor = 10.0;
 // Parts whose areas are within this factor of each other are both tested against the other solid.
 constexpr double kAreaRatio = 1.3;
-// The kernel's kind whose items get the welded interference model.
-constexpr int kZrKindInterferenceModelSource = 1000025;
 // The interference parts are welded at this before they become one model (model units, per axis).
 constexpr float kPartWeldTolerance = 1e-6f;
 
@@ -119,8 +117,8 @@ int ZrCollisionBrepBrep::IntersectPenetration(ZrCollisionResult& result)
         return 0;
     }
     result.SetSolutionType(SolutionClash);
-    const bool modelWanted = (Arg1() && Arg1()->IsKindOf(kZrKindInterferenceModelSource)) ||
-                             (Arg2() && Arg2()->IsKindOf(kZrKindInterferenceModelSource));
+    const bool modelWanted = (Arg1() && Arg1()->IsKindOf(kZrKindBodyModel)) ||
+                             (Arg2() && Arg2()->IsKindOf(kZrKindBodyModel));
     if (objects.part1 && objects.part2 && modelWanted) {
         MergeCoincidentPoints(objects.part1, objects.part2, kPartWeldTolerance);
         ZrRepresentationItem* created = nullptr;

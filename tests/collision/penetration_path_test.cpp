@@ -67,6 +67,8 @@ TEST_F(OverlappingBoxes, DeeperThanTheLimitClashes)
     // x = 1, 0.125 from the box's face x = 0.875.
     ASSERT_EQ(run.result.GetPointResults().GetSize(), 1u);
     EXPECT_EQ(PointOf(run.result, 0).x, 1.0);
+    // Polygonal models are body models: the welded interference parts become the result's body.
+    EXPECT_TRUE(run.result.GetPolyBrep());
 }
 
 TEST_F(OverlappingBoxes, ShallowerThanTheLimitTouchesWithOrWithoutTheValue)

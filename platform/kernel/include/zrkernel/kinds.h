@@ -5,6 +5,8 @@
 
 // Items.
 inline constexpr int kZrKindRepresentationItem = 1000050;
+// Body models: exact and polygonal B-rep models answer it besides their own kind.
+inline constexpr int kZrKindBodyModel = 1000025;
 inline constexpr int kZrKindPoint = 1000051;
 inline constexpr int kZrKindCurveItem = 1000052;
 inline constexpr int kZrKindBrepModel = 1000065;

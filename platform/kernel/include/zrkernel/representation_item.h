@@ -92,7 +92,7 @@ public:
     explicit ZrPolyBrepModel(ZrAnyTessData* tessellation) : m_tessellation(tessellation) {}
 
     int GetType() const override { return kZrKindPolyBrepModel; }
-    bool IsKindOf(int kind) const override { return kind == kZrKindPolyBrepModel || ZrRepresentationItem::IsKindOf(kind); }
+    bool IsKindOf(int kind) const override { return kind == kZrKindPolyBrepModel || kind == kZrKindBodyModel || ZrRepresentationItem::IsKindOf(kind); }
     void GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const override;
     ZrAnyTessData* GetTessellation() const { return m_tessellation; }
 
@@ -113,7 +113,7 @@ public:
     explicit ZrBrepModel(ZrMemoryManageableObject* data) { AddData(data); }
 
     int GetType() const override { return kZrKindBrepModel; }
-    bool IsKindOf(int kind) const override { return kind == kZrKindBrepModel || ZrRepresentationItem::IsKindOf(kind); }
+    bool IsKindOf(int kind) const override { return kind == kZrKindBrepModel || kind == kZrKindBodyModel || ZrRepresentationItem::IsKindOf(kind); }
     void GetDataList(ZrSArray<ZrMemoryManageableObject*>& list) const override;
     // Appends an exact data object (one reference taken; null is ignored).
     void AddData(ZrMemoryManageableObject* data)
