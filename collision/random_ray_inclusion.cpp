@@ -48,7 +48,26 @@ public:
     virtual bool CountsInside(const double* P, const double* D) const = 0;
 };
 
-// Tessellation arrays: entry f is face f, poly-brep data whose triangles address the shared pool.
+// A random triangle of a tessellation's face records, placed; false when it has none to draw.
+bool DrawRecordTriangle(const ZrAnyTessData& tessellation, const ZrMatrix* matrix, ZrgVector3d vertices[3])
+{
+    int n = 0;
+    const ZrAnySolidFaceTessData* records = tessellation.GetFaceTessData(&n);
+    const double f = DrawnIndex(static_cast<unsigned>(n));
+    // Without face records there is no triangle to draw: the trial counts as outside.
+    if (!records || f < 0 || f >= n) return false;
+    const ZrAnySolidFaceTessData& face = records[static_cast<int>(f)];
+    const int m = face.GetNbTriangles();
+    if (m <= 0) return false;
+    const double t = DrawnIndex(static_cast<unsigned>(m));
+    const float* corners[3];
+    if (face.GetTriangle(tessellation.GetPointCoordinates(), tessellation.GetPointPool(), static_cast<int>(t), corners) != 0) return false;
+    for (int corner = 0; corner < 3; ++corner) vertices[corner] = Widen(corners[corner], matrix);
+    return true;
+}
+
+// Tessellation arrays: entry f is face f, either poly-brep data whose triangles address the shared
+// pool, or a surface tessellation of its own (as exact faces are tessellated one by one).
 class ArrayBody : public RayBody {
 public:
     ArrayBody(const ZrArrayOfTessData* faces, const ZrPtr<ZrPoolOfPoints>* pool, const ZrCollisionBrepBoxes* boxes, const ZrMatrix* matrix)
@@ -64,7 +83,8 @@ public:
         const ZrAnyTessData* entry = (*m_faces)[static_cast<int>(f)];
         if (!entry) ThrowStrongAssertFailed();
         const ZrPolyBrepData* data = DynamicCast<const ZrPolyBrepData>(entry, kZrKindPolyBrepData);
-        const unsigned m = data ? data->GetTriangles().GetSize() : 0;
+        if (!data) return DrawRecordTriangle(*entry, m_matrix, vertices);
+        const unsigned m = data->GetTriangles().GetSize();
         if (m == 0) return false;
         const double t = DrawnIndex(m);
         ZrCheckIndex(static_cast<long long>(t), m);
@@ -100,23 +120,7 @@ public:
     {
     }
 
-    bool DrawTriangle(ZrgVector3d vertices[3]) const override
-    {
-        int n = 0;
-        const ZrAnySolidFaceTessData* records = m_tessellation->GetFaceTessData(&n);
-        const double f = DrawnIndex(static_cast<unsigned>(n));
-        // Without face records there is no triangle to draw: the trial counts as outside.
-        if (!records || f < 0 || f >= n) return false;
-        const ZrAnySolidFaceTessData& face = records[static_cast<int>(f)];
-        const int m = face.GetNbTriangles();
-        if (m <= 0) return false;
-        const double t = DrawnIndex(static_cast<unsigned>(m));
-        const float* corners[3];
-        if (face.GetTriangle(m_tessellation->GetPointCoordinates(), m_tessellation->GetPointPool(), static_cast<int>(t), corners) != 0)
-            return false;
-        for (int corner = 0; corner < 3; ++corner) vertices[corner] = Widen(corners[corner], m_matrix);
-        return true;
-    }
+    bool DrawTriangle(ZrgVector3d vertices[3]) const override { return DrawRecordTriangle(*m_tessellation, m_matrix, vertices); }
 
     bool CountsInside(const double* P, const double* D) const override
     {

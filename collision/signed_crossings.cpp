@@ -62,6 +62,22 @@ bool PoolTriangle(const ZrTriangle& triangle, const ZrPoolOfPoints& pool, const 
     return true;
 }
 
+// Signed hits of the line with the triangles of face records first .. last - 1 of a tessellation.
+int RecordCrossings(const double* P, const double* D, const ZrAnyTessData& tessellation, const ZrAnySolidFaceTessData* records, int first,
+                    int last, const ZrMatrix* matrix)
+{
+    const float* coordinates = tessellation.GetPointCoordinates();
+    const ZrTessPointPool* pool = tessellation.GetPointPool();
+    ZrAnyIteratorTriangle triangles(&records[first], coordinates, 0, pool);
+    int sum = 0;
+    for (int f = first; f < last; ++f) {
+        triangles.Init(&records[f], coordinates, 0, pool);
+        const float* vertices[3];
+        while (triangles.NextTriangle(vertices) == 0) sum += SignedHit(P, D, vertices, matrix);
+    }
+    return sum;
+}
+
 }  // namespace
 
 bool CountSignedCrossings(const double* P, const double* D, const ZrCollisionBrepBoxes* boxes, const ZrArrayOfTessData* faces,
@@ -77,7 +93,13 @@ bool CountSignedCrossings(const double* P, const double* D, const ZrCollisionBre
         if (!entry) ThrowStrongAssertFailed();
         if (CollisionIsInterrupted()) return false;
         const ZrPolyBrepData* data = DynamicCast<const ZrPolyBrepData>(entry, kZrKindPolyBrepData);
-        if (!data || !points) continue;
+        if (!data) {
+            int recordCount = 0;
+            if (const ZrAnySolidFaceTessData* records = entry->GetFaceTessData(&recordCount); records && recordCount > 0)
+                sum += RecordCrossings(P, D, *entry, records, 0, recordCount, matrix);
+            continue;
+        }
+        if (!points) continue;
         for (const ZrTriangle& triangle : data->GetTriangles()) {
             const float* vertices[3];
             if (PoolTriangle(triangle, *points, vertices)) sum += SignedHit(P, D, vertices, matrix);
@@ -101,16 +123,11 @@ bool CountSignedCrossings(const double* P, const double* D, const ZrSArray<ZrgBo
     int recordCount = 0;
     const ZrAnySolidFaceTessData* records = tessellation->GetFaceTessData(&recordCount);
     if (!records) return false;
-    const float* coordinates = tessellation->GetPointCoordinates();
-    const ZrTessPointPool* pool = tessellation->GetPointPool();
-    ZrAnyIteratorTriangle triangles(&records[0], coordinates, 0, pool);
     int sum = 0;
     for (const int f : candidates) {
         if (f >= recordCount) continue;
-        triangles.Init(&records[f], coordinates, 0, pool);
         if (CollisionIsInterrupted()) return false;
-        const float* vertices[3];
-        while (triangles.NextTriangle(vertices) == 0) sum += SignedHit(P, D, vertices, matrix);
+        sum += RecordCrossings(P, D, *tessellation, records, f, f + 1, matrix);
     }
     return sum > 0;
 }

@@ -11,6 +11,7 @@
 #include "brep_fixtures.h"
 #include "collision/exact_path.h"
 #include "collision/random_ray_inclusion.h"
+#include "zrkernel/graphic_parameters.h"
 #include "collision_scenes.h"
 #include "faceless_brep.h"
 #include "progress_recorder.h"
@@ -301,6 +302,28 @@ TEST_F(ExactPath, ABlockInsideALargerOneIsFoundByTheInclusionTest)
                                        &innerBoxes, false, true);
     ZrCollisionResult result;
     EXPECT_THROW(ZrCollision::Calculate(*outer, *inner, broken, result), ZrStrongAssertFailed);
+}
+
+TEST_F(ExactPath, TheInclusionTestReadsTheKernelsOwnFaceTessellations)
+{
+    // Exact faces tessellated one by one by the kernel: each array entry is a surface tessellation
+    // with points of its own, not poly-brep data on a shared pool.
+    const ZrPtr<ZrBrepModel> outer = Model(MakeBrepBlock(1, 1, 1)), inner = Model(MakeBrepBlockAt({0.25, 0.25, 0.25}, {0.75, 0.75, 0.75}));
+    ZrGraphicParameters outerMesh, innerMesh;
+    ASSERT_EQ(outer->GetBrepData()->Tessellate(outerMesh), 0);
+    ASSERT_EQ(inner->GetBrepData()->Tessellate(innerMesh), 0);
+    const ZrArrayOfTessData* outerFaces = outerMesh.GetTessellations();
+    const ZrArrayOfTessData* innerFaces = innerMesh.GetTessellations();
+    ASSERT_EQ(outerFaces->GetSize(), 6u);
+    ZrCollisionBrepBoxes outerBoxes, innerBoxes;
+    ASSERT_EQ(outerBoxes.Init(outer, outerFaces, 1e-9, kTolerance), 0);
+    ASSERT_EQ(innerBoxes.Init(inner, innerFaces, 1e-9, kTolerance), 0);
+    const ZrCollisionParameters params(1, 1, 2, kTolerance, innerFaces, outerFaces, nullptr, nullptr, false, nullptr, &innerBoxes, &outerBoxes,
+                                       false, true);
+    ZrCollisionResult result;
+    ASSERT_EQ(ZrCollision::Calculate(*inner, *outer, params, result), 0);
+    EXPECT_EQ(result.SolutionType(), SolutionClash);
+    EXPECT_TRUE(result.IntersectExist());
 }
 
 TEST_F(ExactPath, TheSameDataUnderEqualPlacementsClashesAtOnce)
