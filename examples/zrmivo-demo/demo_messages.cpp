@@ -1,4 +1,4 @@
-// Message lookup: the default texts, then a catalogue written to a temporary directory.
+// Message lookup: the default texts, then a catalogue written beside the demo's pictures.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,14 +40,14 @@ private:
     std::string m_old;
 };
 
-void RunMessages(const std::string&)
+void RunMessages(const std::string& outputDir)
 {
     std::printf("without a catalogue:\n");
     Show(L"DEMO:435", L"BLOCK SOLID");
     Show(L"DEMO:43", L"CONE");
 
     std::error_code error;
-    const std::filesystem::path directory = std::filesystem::temp_directory_path(error) / "zrmivo-demo-messages";
+    const std::filesystem::path directory = std::filesystem::path(outputDir) / "messages";
     std::filesystem::create_directories(directory, error);
     const std::string file = (directory / "DEMOCAT.ENU").string();
     if (!WriteMessageFile(file.c_str(), L"DEMOCAT", L"ENU",
