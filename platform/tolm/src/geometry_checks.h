@@ -2,6 +2,7 @@
 // Private checks shared by the curve and surface sources.
 #include <cmath>
 #include "zrtolm/axis2_placement.h"
+#include "zrtolm/counted_ptr.h"
 #include "zrtolm/vector3d.h"
 
 // Deviation from unit length and from perpendicularity up to which placement axes count as orthonormal.
@@ -60,4 +61,15 @@ int ZrgCloneInFrame(const Geometry& geometry, const ZrgAxis2Placement& placement
     }
     out = copy;
     return 0;
+}
+
+// Replaces a counted member by a deep copy of it (null stays null); false when the copy fails.
+template <class T>
+bool ZrgDeepen(ZrPtr<T>& held)
+{
+    if (!held) return true;
+    T* copy = nullptr;
+    if (held->Clone(copy) != 0) return false;
+    held = copy;
+    return true;
 }

@@ -3,17 +3,6 @@
 
 namespace {
 
-// A deep copy of a counted member (null stays null); false when the copy fails.
-template <class T>
-bool Deepen(ZrPtr<T>& held)
-{
-    if (!held) return true;
-    T* copy = nullptr;
-    if (held->Clone(copy) != 0) return false;
-    held = copy;
-    return true;
-}
-
 template <class T>
 int Finish(T* copy, bool deepened, ZrgSurface*& out)
 {
@@ -54,7 +43,7 @@ int ZrgRollingBlend::Create(const ZrgPlacementRecord& record, ZrgSurface* side0,
 int ZrgRollingBlend::Clone(ZrgSurface*& out) const
 {
     ZrgRollingBlend* copy = new ZrgRollingBlend(*this);
-    return Finish(copy, Deepen(copy->m_basis[0]) && Deepen(copy->m_basis[1]) && Deepen(copy->m_spine), out);
+    return Finish(copy, ZrgDeepen(copy->m_basis[0]) && ZrgDeepen(copy->m_basis[1]) && ZrgDeepen(copy->m_spine), out);
 }
 
 ZrgParameterisation ZrgRollingBlend::GetParameterisation() const { return UnitSquare(); }
@@ -79,7 +68,7 @@ int ZrgRailBlend::Create(const ZrgPlacementRecord& record, ZrgCurve* rail, ZrgCu
 int ZrgRailBlend::Clone(ZrgSurface*& out) const
 {
     ZrgRailBlend* copy = new ZrgRailBlend(*this);
-    return Finish(copy, Deepen(copy->m_rail) && Deepen(copy->m_center) && Deepen(copy->m_tangent), out);
+    return Finish(copy, ZrgDeepen(copy->m_rail) && ZrgDeepen(copy->m_center) && ZrgDeepen(copy->m_tangent), out);
 }
 
 ZrgParameterisation ZrgRailBlend::GetParameterisation() const { return UnitSquare(); }
@@ -102,7 +91,7 @@ int ZrgGenericFillet::Create(const ZrgPlacementRecord& record, ZrgCurve* spine, 
 int ZrgGenericFillet::Clone(ZrgSurface*& out) const
 {
     ZrgGenericFillet* copy = new ZrgGenericFillet(*this);
-    return Finish(copy, Deepen(copy->m_spine) && Deepen(copy->m_first) && Deepen(copy->m_second), out);
+    return Finish(copy, ZrgDeepen(copy->m_spine) && ZrgDeepen(copy->m_first) && ZrgDeepen(copy->m_second), out);
 }
 
 ZrgParameterisation ZrgGenericFillet::GetParameterisation() const { return UnitSquare(); }

@@ -14,17 +14,6 @@ bool IsBoundedCurve(const ZrgCurve* c)
     return !i.IsEmpty() && ZrgIsFinite(i.start) && ZrgIsFinite(i.end);
 }
 
-// A deep copy of a counted member (null stays null); false when the copy fails.
-template <class T>
-bool Deepen(ZrPtr<T>& held)
-{
-    if (!held) return true;
-    T* copy = nullptr;
-    if (held->Clone(copy) != 0) return false;
-    held = copy;
-    return true;
-}
-
 template <class T>
 int CloneWith(const T& self, ZrgSurface*& out, std::initializer_list<bool (*)(T&)> deepen)
 {
@@ -70,7 +59,7 @@ int ZrgSurfOfRevolution::Create(const ZrPtr<ZrgCurve>& profile, const ZrgVector3
 
 int ZrgSurfOfRevolution::Clone(ZrgSurface*& out) const
 {
-    return CloneWith<ZrgSurfOfRevolution>(*this, out, {[](ZrgSurfOfRevolution& s) { return Deepen(s.m_profile); }});
+    return CloneWith<ZrgSurfOfRevolution>(*this, out, {[](ZrgSurfOfRevolution& s) { return ZrgDeepen(s.m_profile); }});
 }
 
 ZrgParameterisation ZrgSurfOfRevolution::GetParameterisation() const
@@ -117,7 +106,7 @@ int ZrgSurfOfExtrusion::Create(const ZrPtr<ZrgCurve>& basis, const ZrgVector3d& 
 
 int ZrgSurfOfExtrusion::Clone(ZrgSurface*& out) const
 {
-    return CloneWith<ZrgSurfOfExtrusion>(*this, out, {[](ZrgSurfOfExtrusion& s) { return Deepen(s.m_basis); }});
+    return CloneWith<ZrgSurfOfExtrusion>(*this, out, {[](ZrgSurfOfExtrusion& s) { return ZrgDeepen(s.m_basis); }});
 }
 
 ZrgParameterisation ZrgSurfOfExtrusion::GetParameterisation() const
@@ -160,7 +149,7 @@ int ZrgOffsetSurface::Create(const ZrPtr<ZrgSurface>& basis, double distance, Zr
 
 int ZrgOffsetSurface::Clone(ZrgSurface*& out) const
 {
-    return CloneWith<ZrgOffsetSurface>(*this, out, {[](ZrgOffsetSurface& s) { return Deepen(s.m_basis); }});
+    return CloneWith<ZrgOffsetSurface>(*this, out, {[](ZrgOffsetSurface& s) { return ZrgDeepen(s.m_basis); }});
 }
 
 int ZrgOffsetSurface::SetDomain(const ZrgDomain& domain)
@@ -205,7 +194,7 @@ int ZrgRuledSurface::Create(const ZrPtr<ZrgCurve>& first, const ZrPtr<ZrgCurve>&
 
 int ZrgRuledSurface::Clone(ZrgSurface*& out) const
 {
-    return CloneWith<ZrgRuledSurface>(*this, out, {[](ZrgRuledSurface& s) { return Deepen(s.m_first) && Deepen(s.m_second); }});
+    return CloneWith<ZrgRuledSurface>(*this, out, {[](ZrgRuledSurface& s) { return ZrgDeepen(s.m_first) && ZrgDeepen(s.m_second); }});
 }
 
 ZrgParameterisation ZrgRuledSurface::GetParameterisation() const { return {{0.0, 1.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}}; }
@@ -281,7 +270,7 @@ int ZrgCylindricalSurface::Create(const ZrPtr<ZrgSurface>& basis, const ZrgPlace
 
 int ZrgCylindricalSurface::Clone(ZrgSurface*& out) const
 {
-    return CloneWith<ZrgCylindricalSurface>(*this, out, {[](ZrgCylindricalSurface& s) { return Deepen(s.m_basis); }});
+    return CloneWith<ZrgCylindricalSurface>(*this, out, {[](ZrgCylindricalSurface& s) { return ZrgDeepen(s.m_basis); }});
 }
 
 int ZrgTransfoSurface::Create(const ZrPtr<ZrgSurface>& basis, const ZrgPlacementRecord& record, ZrgTransfoSurface*& out)
@@ -299,5 +288,5 @@ int ZrgTransfoSurface::Create(const ZrPtr<ZrgSurface>& basis, const ZrgPlacement
 
 int ZrgTransfoSurface::Clone(ZrgSurface*& out) const
 {
-    return CloneWith<ZrgTransfoSurface>(*this, out, {[](ZrgTransfoSurface& s) { return Deepen(s.m_basis); }});
+    return CloneWith<ZrgTransfoSurface>(*this, out, {[](ZrgTransfoSurface& s) { return ZrgDeepen(s.m_basis); }});
 }
