@@ -67,8 +67,13 @@ TEST(RepresentationItem, KindsAndHierarchy)
     EXPECT_FALSE(ZrStoredW2DTessData().IsKindOf(kZrKindStoredWTessData));
     EXPECT_FALSE(ZrStoredSTessData().IsKindOf(kZrKindStoredSRawTessData));
     EXPECT_TRUE(ZrNormalizedPoolOfPoints().IsKindOf(kZrKindPoolOfPoints));
-    const ZrAnyTessDataPointer pointer(ZrPtr<ZrAnyTessData>(), -1);
-    EXPECT_TRUE(pointer.IsKindOf(kZrKindTessDataPointer) && pointer.IsKindOf(kZrKindMemoryObject));
+    ZrPtr<ZrAnyTessDataPointer> pointer(new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(), -1));
+    ZrMemoryManageableObject* object = pointer.Get();
+    EXPECT_EQ(pointer->GetType(), kZrKindTessDataPointer);
+    EXPECT_EQ(DynamicCast(object, kZrKindTessDataPointer), object);
+    EXPECT_EQ(DynamicCast(object, kZrKindMemoryObject), object);
+    for (int other : {kZrKindStoredSTessData, kZrKindPolyBrepModel, kZrKindRepresentationItem, 0, -1})
+        EXPECT_EQ(DynamicCast(object, other), nullptr) << other;
 }
 
 TEST(RepresentationItem, CreateRefusesNullDataAndOtherKinds)
