@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "foundation/line_box_intersection.h"
+#include "zrtolm/line3d.h"
 
 namespace {
 
@@ -100,10 +100,10 @@ int ZrBoxTreeNode::CollectLeavesOnLine(const ZrgVector3d& origin, const ZrgVecto
         box.min = box.min - margin;
         box.max = box.max + margin;
     }
-    const ZrLineBoxCrossing crossing = IntersectLineWithBox(origin, direction, box);
-    if (!crossing.meets) return 0;
+    double entry = 0.0, exit = 0.0;
+    if (box.IntersectLine(ZrgLine3d(origin, direction), &entry, &exit) != 0) return 0;
     // A box that holds the origin or lies ahead of it counts; one wholly behind does not.
-    if (frontOnly && crossing.entry < 0.0 && crossing.exit < 0.0) return 0;
+    if (frontOnly && entry < 0.0 && exit < 0.0) return 0;
 
     if (IsLeaf()) {
         leaves.Add(this);
