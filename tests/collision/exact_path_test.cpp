@@ -248,33 +248,18 @@ TEST_F(ExactPath, TouchingBlocksAreInContactUnderCheckTypesOneAndTwo)
     }
 }
 
-// A cube as a tessellation array: one poly-brep data entry per face over one shared pool.
-struct CubeArray {
-    ZrPtr<ZrPoolOfPoints> pool{new ZrPoolOfPoints};
-    ZrArrayOfTessData faces;
-    explicit CubeArray(const ZrTestMesh& mesh)
-    {
-        for (const ZrgVector3d& p : mesh.points) pool->AddPoint(float(p.x), float(p.y), float(p.z));
-        for (const auto& face : mesh.faces) {
-            ZrPolyBrepData* data = new ZrPolyBrepData(pool);
-            for (const auto& t : face) data->GetTriangles().Add(ZrTriangle(3 * t[0], 3 * t[1], 3 * t[2]));
-            faces.Add(data);
-        }
-    }
-};
-
 TEST_F(ExactPath, ABlockInsideALargerOneIsFoundByTheInclusionTest)
 {
     const ZrPtr<ZrBrepModel> outer = Model(MakeBrepBlock(1, 1, 1)), inner = Model(MakeBrepBlockAt({0.25, 0.25, 0.25}, {0.75, 0.75, 0.75}));
-    const CubeArray outerArray(MakeCubeMesh({0, 0, 0}, 1.0)), innerArray(MakeCubeMesh({0.25, 0.25, 0.25}, 0.5));
+    const ZrTestMeshArray outerArray(MakeCubeMesh({0, 0, 0}, 1.0)), innerArray(MakeCubeMesh({0.25, 0.25, 0.25}, 0.5));
     ZrCollisionBrepBoxes outerBoxes, innerBoxes;
     ASSERT_EQ(outerBoxes.Init(outer, &outerArray.faces, 1e-9, kTolerance), 0);
     ASSERT_EQ(innerBoxes.Init(inner, &innerArray.faces, 1e-9, kTolerance), 0);
     for (const bool outerFirst : {true, false}) {
         const ZrBrepModel& first = outerFirst ? *outer : *inner;
         const ZrBrepModel& second = outerFirst ? *inner : *outer;
-        const CubeArray& firstArray = outerFirst ? outerArray : innerArray;
-        const CubeArray& secondArray = outerFirst ? innerArray : outerArray;
+        const ZrTestMeshArray& firstArray = outerFirst ? outerArray : innerArray;
+        const ZrTestMeshArray& secondArray = outerFirst ? innerArray : outerArray;
         ZrCollisionParameters params(1, 1, 2, kTolerance, &firstArray.faces, &secondArray.faces, nullptr, nullptr, false, nullptr,
                                      outerFirst ? &outerBoxes : &innerBoxes, outerFirst ? &innerBoxes : &outerBoxes, false, true);
         ZrCollisionResult result;

@@ -174,24 +174,9 @@ TEST_F(RandomRayInclusion, TheSameSolidUnderTheSamePlacementIsIncludedWithoutRay
     EXPECT_FALSE(moved.IntersectExist());
 }
 
-// A cube as a tessellation array: one poly-brep data entry per face over one shared pool.
-struct CubeArray {
-    ZrPtr<ZrPoolOfPoints> pool{new ZrPoolOfPoints};
-    ZrArrayOfTessData faces;
-    explicit CubeArray(const ZrTestMesh& mesh)
-    {
-        for (const ZrgVector3d& p : mesh.points) pool->AddPoint(float(p.x), float(p.y), float(p.z));
-        for (const auto& face : mesh.faces) {
-            ZrPolyBrepData* data = new ZrPolyBrepData(pool);
-            for (const auto& t : face) data->GetTriangles().Add(ZrTriangle(3 * t[0], 3 * t[1], 3 * t[2]));
-            faces.Add(data);
-        }
-    }
-};
-
 TEST_F(RandomRayInclusion, TheArrayFormCountsOverPoolTriangles)
 {
-    const CubeArray bigArray(MakeCubeMesh({0, 0, 0}, 1.0)), smallArray(MakeCubeMesh({0.25, 0.25, 0.25}, 0.5));
+    const ZrTestMeshArray bigArray(MakeCubeMesh({0, 0, 0}, 1.0)), smallArray(MakeCubeMesh({0.25, 0.25, 0.25}, 0.5));
     const ZrPtr<BrepData> dataSmall(new BrepData), dataBig(new BrepData);
     const ZrPtr<Brep> solidSmall(new Brep(true, dataSmall)), solidBig(new Brep(true, dataBig));
     ZrCollisionBrepBoxes arrayBoxesBig, arrayBoxesSmall;

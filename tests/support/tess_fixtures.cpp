@@ -280,3 +280,13 @@ ZrTestSolid MakeIcospherePolyBrep(ZrgVector3d center, double radius, int level)
 {
     return MakeTestSolid(ZrPtr<ZrAnyTessData>(MakeStoredTess(MakeIcosphereMesh(center, radius, level), false)));
 }
+
+ZrTestMeshArray::ZrTestMeshArray(const ZrTestMesh& mesh) : pool(new ZrPoolOfPoints)
+{
+    for (const ZrgVector3d& p : mesh.points) pool->AddPoint(float(p.x), float(p.y), float(p.z));
+    for (const auto& face : mesh.faces) {
+        ZrPolyBrepData* data = new ZrPolyBrepData(pool);
+        for (const auto& t : face) data->GetTriangles().Add(ZrTriangle(3 * t[0], 3 * t[1], 3 * t[2]));
+        faces.Add(data);
+    }
+}

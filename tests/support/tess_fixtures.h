@@ -68,5 +68,12 @@ ZrTestSolid MakeTestSolid(const ZrPtr<ZrAnyTessData>& tessellation, const ZrTran
 // A cube (stored tessellation without normals) with its points at origin .. origin + size, no
 // holder; the second form keeps the cube at [0, size]^3 and places it with matrix.
 ZrTestSolid MakeCubePolyBrep(ZrgVector3d origin, double size);
+
+// A mesh as a tessellation array: one poly-brep data entry per face of the mesh over one shared pool.
+struct ZrTestMeshArray {
+    ZrPtr<ZrPoolOfPoints> pool;
+    ZrArrayOfTessData faces;
+    explicit ZrTestMeshArray(const ZrTestMesh& mesh);
+};
 ZrTestSolid MakeCubePolyBrep(double size, const ZrMatrix& placement);
 ZrTestSolid MakeIcospherePolyBrep(ZrgVector3d center, double radius, int level);
