@@ -8,6 +8,7 @@
 #include "zrkernel/poly_brep_data.h"
 #include "zrkernel/representation_item.h"
 #include "zrkernel/stored_tess_data.h"
+#include "zrkernel/tess_data_array.h"
 #include "zrkernel/tess_data_pointer.h"
 #include "zrkernel/transformation.h"
 
