@@ -41,3 +41,6 @@ inline constexpr int kZrKindModelFile = 1000330;
 inline constexpr int kZrKindOriginatingFile = 1000331;
 inline constexpr int kZrKindPartDefinition = 1000332;
 inline constexpr int kZrKindProductOccurrence = 1000333;
+
+// Feature primitives.
+inline constexpr int kZrKindMirrorTransformationPrimitive = 1000340;
