@@ -255,9 +255,10 @@ int ZrgPlacedBasisSurface::EvaluateLocal(double u, double v, ZrgVector3d& point,
     return 0;
 }
 
-int ZrgCylindricalSurface::Create(const ZrPtr<ZrgSurface>& basis, const ZrgPlacementRecord& record, ZrgCylindricalSurface*& out)
+template <class S>
+int ZrgPlacedBasisSurface::CreateOn(const ZrPtr<ZrgSurface>& basis, const ZrgPlacementRecord& record, S*& out)
 {
-    struct Made : ZrgCylindricalSurface {};
+    struct Made : S {};
     Made* s = new Made;
     if (s->Init(basis, record) != 0) {
         delete s;
@@ -266,6 +267,11 @@ int ZrgCylindricalSurface::Create(const ZrPtr<ZrgSurface>& basis, const ZrgPlace
     }
     out = s;
     return 0;
+}
+
+int ZrgCylindricalSurface::Create(const ZrPtr<ZrgSurface>& basis, const ZrgPlacementRecord& record, ZrgCylindricalSurface*& out)
+{
+    return CreateOn(basis, record, out);
 }
 
 int ZrgCylindricalSurface::Clone(ZrgSurface*& out) const
@@ -275,15 +281,7 @@ int ZrgCylindricalSurface::Clone(ZrgSurface*& out) const
 
 int ZrgTransfoSurface::Create(const ZrPtr<ZrgSurface>& basis, const ZrgPlacementRecord& record, ZrgTransfoSurface*& out)
 {
-    struct Made : ZrgTransfoSurface {};
-    Made* s = new Made;
-    if (s->Init(basis, record) != 0) {
-        delete s;
-        out = nullptr;
-        return -1;
-    }
-    out = s;
-    return 0;
+    return CreateOn(basis, record, out);
 }
 
 int ZrgTransfoSurface::Clone(ZrgSurface*& out) const

@@ -105,6 +105,9 @@ public:
 protected:
     ZrgPlacedBasisSurface() = default;
     int Init(const ZrPtr<ZrgSurface>& basis, const ZrgPlacementRecord& record);
+    // The Create of each derived kind: a new S over basis and record, or -1 with out null.
+    template <class S>
+    static int CreateOn(const ZrPtr<ZrgSurface>& basis, const ZrgPlacementRecord& record, S*& out);
     int EvaluateLocal(double u, double v, ZrgVector3d& point, ZrgVector3d* du, ZrgVector3d* dv) const override;
     ZrPtr<ZrgSurface> m_basis;
 };
