@@ -53,14 +53,29 @@ Scene& TheScene()
     return scene;
 }
 
+// The shortest of a few runs of a call: the load of other processes only ever lengthens a run.
+constexpr int kRuns = 3;
+template <class F>
+double ShortestOf(F&& call)
+{
+    double best = SecondsOf(call);
+    for (int k = 1; k < kRuns; ++k) best = std::min(best, SecondsOf(call));
+    return best;
+}
+
 bool Clashes(int solutionType) { return solutionType == SolutionClash || solutionType == SolutionTessClash || solutionType == SolutionTouch; }
 
+// Medians of both sides, their ratio, and the median of the per-pose ratios.
 void Report(benchmark::State& state, const std::vector<double>& ours, const std::vector<double>& peer)
 {
     const double oursMedian = Median(ours) * 1e6, peerMedian = Median(peer) * 1e6;
     state.counters["ours_us"] = oursMedian;
     state.counters["peer_us"] = peerMedian;
     state.counters["ratio"] = peerMedian > 0 ? oursMedian / peerMedian : 0.0;
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k < ours.size() && k < peer.size(); ++k)
+        if (peer[k] > 0) ratios.push_back(ours[k] / peer[k]);
+    state.counters["median_pose_ratio"] = Median(ratios);
 }
 
 ZrCollisionParameters Parameters(const ZrTestSolid& first, const ZrTestSolid& second, int calculType, int precisionType)
@@ -82,11 +97,14 @@ void BM_ClashFirstPair(benchmark::State& state)
             const ZrTestSolid& second = scene.placed[k];
             const ZrCollisionParameters params = Parameters(scene.first, second, 0, 1);
             ZrCollisionResult result;
-            ours.push_back(SecondsOf([&] { ZrCollision::Intersect(*scene.first.item, *second.item, params, result); }));
+            ours.push_back(ShortestOf([&] { ZrCollision::Intersect(*scene.first.item, *second.item, params, result); }));
             const fcl::CollisionObjectd fclSecond(scene.fclElephant, ToFclTransform(scene.poses[k]));
             fcl::CollisionRequestd request;
             fcl::CollisionResultd answer;
-            peer.push_back(SecondsOf([&] { fcl::collide(&fclFirst, &fclSecond, request, answer); }));
+            peer.push_back(ShortestOf([&] {
+                answer.clear();
+                fcl::collide(&fclFirst, &fclSecond, request, answer);
+            }));
             clashing += answer.isCollision();
             disagreements += Clashes(result.SolutionType()) != answer.isCollision();
         }
@@ -130,11 +148,17 @@ void BM_AllPairsWithCurves(benchmark::State& state)
             const ZrTestSolid& second = scene.placed[k];
             const ZrCollisionParameters params = Parameters(scene.first, second, 1, 0);
             ZrCollisionResult result;
-            ours.push_back(SecondsOf([&] { ZrCollision::Intersect(*scene.first.item, *second.item, params, result); }));
+            ours.push_back(ShortestOf([&] {
+                result.Init();
+                ZrCollision::Intersect(*scene.first.item, *second.item, params, result);
+            }));
             const fcl::CollisionObjectd fclSecond(scene.fclElephant, ToFclTransform(scene.poses[k]));
             fcl::CollisionRequestd request(1000000, true);
             fcl::CollisionResultd answer;
-            peer.push_back(SecondsOf([&] { fcl::collide(&fclFirst, &fclSecond, request, answer); }));
+            peer.push_back(ShortestOf([&] {
+                answer.clear();
+                fcl::collide(&fclFirst, &fclSecond, request, answer);
+            }));
             curves += result.GetCurveResults().GetSize();
             contacts += answer.numContacts();
         }
@@ -159,14 +183,20 @@ void BM_Clearance(benchmark::State& state)
             const fcl::CollisionObjectd fclSecond(scene.fclElephant, ToFclTransform(scene.poses[k]));
             fcl::DistanceRequestd request;
             fcl::DistanceResultd answer;
-            const double fclTime = SecondsOf([&] { fcl::distance(&fclFirst, &fclSecond, request, answer); });
+            const double fclTime = ShortestOf([&] {
+                answer.clear();
+                fcl::distance(&fclFirst, &fclSecond, request, answer);
+            });
             if (!(answer.min_distance > 0.0 && answer.min_distance <= kClearance)) continue;
             const ZrTestSolid& second = scene.placed[k];
             CCollisionParamAndResult record(kClearance, 0.0, 0.0, 0.0, 0.0, false, false, nullptr, nullptr, nullptr, nullptr,
                                             scene.first.tessellation, second.tessellation, nullptr);
             BVTree<CAABBoxTree> moved;
-            place.push_back(SecondsOf([&] { moved.Init(second.tessellation, &scene.poses[k]); }));
-            walk.push_back(SecondsOf([&] {
+            place.push_back(ShortestOf([&] { moved.Init(second.tessellation, &scene.poses[k]); }));
+            walk.push_back(ShortestOf([&] {
+                CCollisionParamAndResult fresh(kClearance, 0.0, 0.0, 0.0, 0.0, false, false, nullptr, nullptr, nullptr, nullptr,
+                                               scene.first.tessellation, second.tessellation, nullptr);
+                record = fresh;
                 ZrCollision::IsCollisionAtDistances(scene.first.tessellation, second.tessellation, nullptr, nullptr, &still, &moved, &record);
             }));
             ours.push_back(place.back() + walk.back());

@@ -7,6 +7,7 @@
 
 BVTree<CAABBoxTree>::BVTree(const BVTree& other)
     : BVInterface(),
+      m_rootPending(other.m_rootPending),
       m_faceCount(other.m_faceCount),
       m_source(other.m_source),
       m_sourceChangeCount(other.m_sourceChangeCount),
@@ -52,6 +53,7 @@ BVTree<CAABBoxTree>& BVTree<CAABBoxTree>::operator=(BVTree&& other) noexcept
     m_pointer = std::exchange(other.m_pointer, nullptr);
     m_matrix = std::exchange(other.m_matrix, nullptr);
     m_root = std::exchange(other.m_root, nullptr);
+    m_rootPending = std::exchange(other.m_rootPending, false);
     m_ownsPointer = std::exchange(other.m_ownsPointer, false);
     m_faceCount = std::exchange(other.m_faceCount, 0u);
     m_source = std::exchange(other.m_source, ZrPtr<ZrAnyTessData>());
@@ -66,6 +68,7 @@ void BVTree<CAABBoxTree>::Release()
 {
     delete m_root;
     m_root = nullptr;
+    m_rootPending = false;
     delete m_matrix;
     m_matrix = nullptr;
     if (m_ownsPointer && m_pointer) const_cast<ZrAnyTessDataPointer*>(m_pointer)->DropReference();
@@ -89,6 +92,28 @@ void PlacePoints(float* coordinates, unsigned pointCount, const ZrMatrix& matrix
         const double x = c[0], y = c[1], z = c[2];
         for (int k = 0; k < 3; ++k) c[k] = static_cast<float>(x * m[k] + y * m[4 + k] + z * m[8 + k] + m[12 + k]);
     }
+}
+
+// The faces a tree takes: every face for selected -1, else that one.
+struct FaceRange {
+    unsigned first, end;
+};
+FaceRange ChosenFaces(int selected, unsigned faceCount)
+{
+    return selected == -1 ? FaceRange{0u, faceCount} : FaceRange{static_cast<unsigned>(selected), static_cast<unsigned>(selected) + 1};
+}
+
+// Whether some chosen face has a triangle within the arrays (a walk stops at the first one).
+bool HasValidTriangle(const ZrAnySolidFaceTessData* faces, int selected, unsigned faceCount, const float* coordinates, const ZrTessPointPool* pool)
+{
+    const FaceRange range = ChosenFaces(selected, faceCount);
+    for (unsigned f = range.first; f < range.end; ++f) {
+        const ZrFaceTriangles triangles(faces + f, coordinates, pool);
+        const float* vertices[3];
+        for (int t = 0; t < triangles.Count(); ++t)
+            if (triangles.Get(t, vertices)) return true;
+    }
+    return false;
 }
 
 // Only the raw and the calculated surface tessellations copy themselves for placing.
@@ -136,27 +161,15 @@ int BVTree<CAABBoxTree>::Init(const ZrAnyTessDataPointer* pointer, const ZrMatri
         // The caller's face index chooses the faces: -1 all of them, else that one.
         const int selected = pointer->GetFaceIndex();
         if (selected < -1 || selected >= static_cast<int>(m_faceCount)) return -1;
-        const unsigned first = selected == -1 ? 0u : static_cast<unsigned>(selected);
-        const unsigned end = selected == -1 ? m_faceCount : first + 1;
 
         // A pointer that yields no triangle of a body that has some (poly-brep data, which has no
         // face records) would make an empty tree that every query answers "nothing" about.
-        const long long held = selected == -1 ? static_cast<long long>(tessellation->GetNbTriangles()) : faces[first].GetNbTriangles();
-        const ZrTessPointPool* pool = tessellation->GetPointPool();
-        unsigned total = 0;
-        for (unsigned f = first; f < end; ++f) total += static_cast<unsigned>(ZrFaceTriangles(faces + f, coordinates, pool).Count());
-        m_root->FillTriangles(total, [&](const float** vertices, unsigned* faceIndices) {
-            unsigned count = 0;
-            for (unsigned f = first; f < end; ++f) {
-                const ZrFaceTriangles triangles(faces + f, coordinates, pool);
-                for (int t = 0; t < triangles.Count(); ++t) {
-                    if (!triangles.Get(t, vertices + 3 * count)) continue;
-                    faceIndices[count++] = f;
-                }
-            }
-            return count;
-        });
-        if (m_root->TriangleCount() == 0 && held > 0) return -1;
+        const long long held = selected == -1 ? static_cast<long long>(tessellation->GetNbTriangles()) : faces[selected].GetNbTriangles();
+        if (held > 0 && !HasValidTriangle(faces, selected, m_faceCount, coordinates, tessellation->GetPointPool())) return -1;
+        // Over a placed copy the list is filled when first needed: the distance walk reads the
+        // hierarchies prepared with the source and the copy's coordinates, never the list.
+        m_rootPending = m_ownsPointer;
+        if (!m_rootPending) FillRoot();
         return 0;
     };
     try {
@@ -167,4 +180,27 @@ int BVTree<CAABBoxTree>::Init(const ZrAnyTessDataPointer* pointer, const ZrMatri
     }
     Release();
     return -1;
+}
+
+void BVTree<CAABBoxTree>::FillRoot() const
+{
+    int count = 0;
+    const ZrAnySolidFaceTessData* faces = m_pointer->GetTessData(&count);
+    const ZrAnyTessData* tessellation = m_pointer->GetAnyTessData();
+    const float* coordinates = tessellation->GetPointCoordinates();
+    const ZrTessPointPool* pool = tessellation->GetPointPool();
+    const FaceRange range = ChosenFaces(m_selectedFace, m_faceCount);
+    unsigned total = 0;
+    for (unsigned f = range.first; f < range.end; ++f) total += static_cast<unsigned>(ZrFaceTriangles(faces + f, coordinates, pool).Count());
+    m_root->FillTriangles(total, [&](const float** vertices, unsigned* faceIndices) {
+        unsigned written = 0;
+        for (unsigned f = range.first; f < range.end; ++f) {
+            const ZrFaceTriangles triangles(faces + f, coordinates, pool);
+            for (int t = 0; t < triangles.Count(); ++t) {
+                if (!triangles.Get(t, vertices + 3 * written)) continue;
+                faceIndices[written++] = f;
+            }
+        }
+        return written;
+    });
 }

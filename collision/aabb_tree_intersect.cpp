@@ -129,7 +129,7 @@ int BVTree<CAABBoxTree>::Intersect(BVTree<CAABBoxTree>* other)
     record->Stats() = ZrAABBTreeStats();
     const bool distanceMode = !record->IsFirstGiSolid() && !record->IsSecondGiSolid();
     int status = distanceMode ? WalkPreparedDistances(*this, *other, *record) : 1;
-    if (status == 1) status = PairWalk(*record).Visit(*m_root, true, *other->m_root, true);
+    if (status == 1) status = PairWalk(*record).Visit(*FilledRoot(), true, *other->FilledRoot(), true);
     if (status == 0) return 0;
     record->DeleteFaceFaceCoupleInterference();
     return -1;

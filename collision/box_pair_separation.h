@@ -31,7 +31,10 @@ public:
 
 private:
     double LargestGap(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, double stopAbove) const;
+    struct Relative;
+    void Relate(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, Relative& rel) const;
     double OrientedGap(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, double stopAbove) const;
+    bool OrientedSeparated(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, double margin) const;
     double WorldBoxesGap(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, double stopAbove) const;
 
     bool m_oriented = false;

@@ -53,6 +53,19 @@ bool BeyondPlane(const double* p, const double* q, double lim)
     return (s[0] > margin && s[1] > margin && s[2] > margin) || (s[0] < -margin && s[1] < -margin && s[2] < -margin);
 }
 
+// Whether the boxes of triangles p and q (nine doubles each) lie apart by more than lim on an axis,
+// with room for the rounding of the differences.
+bool BoxesApart(const double* p, const double* q, double lim)
+{
+    for (int k = 0; k < 3; ++k) {
+        const double lowP = std::fmin(p[k], std::fmin(p[3 + k], p[6 + k])), highP = std::fmax(p[k], std::fmax(p[3 + k], p[6 + k]));
+        const double lowQ = std::fmin(q[k], std::fmin(q[3 + k], q[6 + k])), highQ = std::fmax(q[k], std::fmax(q[3 + k], q[6 + k]));
+        const double margin = lim + kPlaneRounding * (std::fabs(lowP) + std::fabs(highQ) + std::fabs(lowQ) + std::fabs(highP));
+        if (lowQ - highP > margin || lowP - highQ > margin) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void TestTrianglePairWithinLimit(const float* const* triangleA, const float* const* triangleB, float lim, bool& hit, double& distance,
@@ -70,11 +83,12 @@ void TestTrianglePairWithinLimit(const float* const* triangleA, const float* con
         da[k] = a[k];
         db[k] = b[k];
     }
-    // Pairs apart across either plane are farther than the bound: the square root of the very float
-    // the squared distance is compared with. Cheaper than the box tests, so it comes first.
+    // Pairs whose boxes, or which across either plane, lie apart by more than the bound are farther
+    // than it: the square root of the very float the squared distance is compared with. The
+    // cheapest tests come first.
     const float bound2 = lim * lim;
     const double bound = std::sqrt(static_cast<double>(bound2));
-    if (BeyondPlane(da, db, bound) || BeyondPlane(db, da, bound)) return;
+    if (BoxesApart(da, db, bound) || BeyondPlane(da, db, bound) || BeyondPlane(db, da, bound)) return;
     float centre[3], half[3];
     GrownTriangleBox(a, lim, centre, half);
     if (!TriangleBoxOverlapFloat(centre, half, b)) return;

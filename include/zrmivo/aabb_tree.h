@@ -144,9 +144,11 @@ public:
     ~BVTree() override;
 
     int Reserved() override { return -1; }
-    // The root node, or null before a successful Init.
-    virtual CAABBoxTree* GetRoot() { return m_root; }
-    const CAABBoxTree* GetRoot() const { return m_root; }
+    // The root node, or null before a successful Init. A tree built under a matrix fills its root's
+    // triangle list from its placed copy on the first call that needs it (this one, or a walk that
+    // cannot use the prepared hierarchies); so a const tree is not read from two threads at once.
+    virtual CAABBoxTree* GetRoot() { return FilledRoot(); }
+    const CAABBoxTree* GetRoot() const { return FilledRoot(); }
     // The walk against other's tree under the current distance record: the record gets a new zeroed
     // face-pair matrix (this tree's face count by the other's). 0; -1 for an unbuilt tree, a
     // face-pair matrix that cannot be made or a failed walk (the record's matrix is then freed).
@@ -171,10 +173,23 @@ public:
 private:
     friend int WalkPreparedDistances(const BVTree<CAABBoxTree>& first, const BVTree<CAABBoxTree>& second, CCollisionParamAndResult& record);
     void Release();
+    // Fills the root's triangle list (the triangles of the chosen faces of m_pointer) and box.
+    void FillRoot() const;
+    // The root, filled first when its fill is pending.
+    CAABBoxTree* FilledRoot() const
+    {
+        if (m_rootPending) {
+            FillRoot();
+            m_rootPending = false;
+        }
+        return m_root;
+    }
 
     const ZrAnyTessDataPointer* m_pointer = nullptr;
     ZrMatrix* m_matrix = nullptr;
-    CAABBoxTree* m_root = nullptr;
+    mutable CAABBoxTree* m_root = nullptr;
+    // The root's list is still to be filled (only over a placed copy, which nothing else changes).
+    mutable bool m_rootPending = false;
     bool m_ownsPointer = false;
     unsigned m_faceCount = 0;
     // The tessellation the tree was built from (the caller's, also when the tree holds a placed

@@ -167,6 +167,27 @@ TEST(AABBoxTreeBuild, CopiesOfAPlacedTreePointIntoTheirOwnCopy)
     }
 }
 
+// A placed tree fills its root's list when it is first read: a copy taken before that, and then
+// its source gone, still fills from its own placed copy.
+TEST(AABBoxTreeBuild, ACopyTakenBeforeTheRootIsReadFillsFromItsOwnCopy)
+{
+    const ZrPtr<ZrCartesianTransformation3d> move = MakeTranslation({0, 0, 5});
+    auto source = std::make_unique<ZrTestTree>();
+    *source = std::move(*MakeTestTree(MakeIcosphereMesh({0, 0, 0}, 1.0, 2), ZrTestTessForm::Raw, &move->Matrix()));
+    BVTree<CAABBoxTree> copy(source->tree);
+    source.reset();
+    const ZrAnyTessData* own = copy.GetAnyTessDataPointer()->GetAnyTessData();
+    const float* begin = own->GetPointCoordinates();
+    const float* end = begin + own->GetPointCoordinateCount();
+    ASSERT_EQ(copy.GetRoot()->TriangleCount(), 320u);
+    for (const float* v : copy.GetRoot()->GetTriangle()) {
+        ASSERT_GE(v, begin);
+        ASSERT_LT(v, end);
+    }
+    EXPECT_NEAR(copy.GetRoot()->Box().min[2], 4.0f, 1e-6);
+    EXPECT_NEAR(copy.GetRoot()->Box().max[2], 6.0f, 1e-6);
+}
+
 TEST(CollisionBVTree, BuildsEachFaceOnceAndRetriesAFailedBuild)
 {
     const ZrPtr<ZrAnyTessData> cube = MakeCubeTess(ZrTestTessForm::Stored);

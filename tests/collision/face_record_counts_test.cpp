@@ -46,6 +46,26 @@ TEST(FaceRecordCounts, FitWhenTheirSumInSixtyFourBitsStaysInTheIndexArray)
     }
 }
 
+// The answer is kept with the tessellation: counts edited after it, through the tessellation or
+// through a record kept from before, are seen.
+TEST(FaceRecordCounts, TheKeptAnswerFollowsEditedCounts)
+{
+    const ZrPtr<ZrStoredSTessData> cube = MakeStoredTess(MakeCubeMesh({0, 0, 0}, 1.0), false);
+    ZrAnySolidFaceTessData& kept = cube->GetFaceRecords()[0];
+    const auto setCounts = [](ZrAnySolidFaceTessData& record, std::initializer_list<int> counts) {
+        ZrTArray<int>& array = record.GetTriangleCounts();
+        array.SetSize(0);
+        for (const int count : counts) array.Add(count);
+    };
+    EXPECT_TRUE(FaceRecordCountsFit(*cube));
+    setCounts(kept, {INT_MAX});
+    EXPECT_FALSE(FaceRecordCountsFit(*cube));
+    setCounts(cube->GetFaceRecords()[0], {2});
+    EXPECT_TRUE(FaceRecordCountsFit(*cube));
+    setCounts(kept, {INT_MAX, INT_MAX, 4});  // sums to 2^32 + 2: the kernel's int count reads 2 again
+    EXPECT_FALSE(FaceRecordCountsFit(*cube));
+}
+
 // Counts summing past 2^32 made the first face of a cube read its neighbour's triangles as its
 // own (a volume of 0.5 instead of 0.328125 was seen), and a count of INT_MAX made every walk over
 // the face loop 2^31 times. Every tessellated entry now answers -1 at once.
