@@ -99,16 +99,19 @@ int ZrHLR::ComputeFaceSilhouette(const ZrSolidFaceTessData* faceTess, const ZrSt
     ZrSArray<ZrTriangle> collected;
     const ZrSArray<ZrTriangle>* triangles = &collected;
     const float* xyz = nullptr;
+    unsigned count = 0;
     if (tess) {
         if (face) CollectFaceTriangles(tess, face, collected);
         xyz = tess->GetPointCoordinates();
+        count = tess->GetPointCoordinateCount();
     } else {
         const ZrPoolOfPoints* pool = faceTess->GetPool();
         if (!pool) ThrowStrongAssertFailed();
         triangles = &faceTess->GetTriangles();
-        if (!AddressPoints(*triangles, pool->GetCoordinateCount())) ThrowStrongAssertFailed();
         xyz = pool->GetCoordinates();
+        count = pool->GetCoordinateCount();
     }
+    if (!AddressPoints(*triangles, count)) ThrowStrongAssertFailed();
     ZrTArray<bool> visible;
     unsigned nVisible = 0, nHidden = 0;
     int kind = 0;

@@ -30,8 +30,8 @@ public:
     // where a triangle facing the viewer meets one turned away, sorted; empty when all or none face
     // the viewer. The triangles are those of record face of tess (none for a null face), or without
     // tess those of faceTess with the coordinates of its pool. 0; -1 when both tessellations are
-    // null. A faceTess without pool, or whose triangles address no point of it, throws
-    // ZrStrongAssertFailed.
+    // null. A faceTess without pool, or a triangle that addresses no point of the coordinates,
+    // throws ZrStrongAssertFailed.
     int ComputeFaceSilhouette(const ZrSolidFaceTessData* faceTess, const ZrStoredSTessData* tess, const ZrAnySolidFaceTessData* face,
                               ZrTArray<int>& out) const;
 
