@@ -9,6 +9,8 @@ void WriteLabel(ZrosStream& stream, const ZrReportLabel& label) { stream.GetStre
 
 void WriteLineEnd(ZrosStream& stream) { stream.GetStream() << L"\r" << std::endl; }
 
+void WriteCrLf(ZrosStream& stream) { stream.GetStream() << L"\r\n"; }
+
 void WriteTextLine(ZrosStream& stream, const ZrReportLabel& label)
 {
     WriteLabel(stream, label);
@@ -38,7 +40,7 @@ void WriteVectorLine(ZrosStream& stream, const ZrReportLabel& label, const ZrgVe
     WriteLineEnd(stream);
 }
 
-void WriteRunningPointLine(ZrosStream& stream, const ZrReportLabel& label, const ZrgVector3d& point, double factor)
+void WriteRunningPoint(ZrosStream& stream, const ZrReportLabel& label, const ZrgVector3d& point, double factor)
 {
     WriteLabel(stream, label);
     stream << point.x * factor;
@@ -46,6 +48,11 @@ void WriteRunningPointLine(ZrosStream& stream, const ZrReportLabel& label, const
     stream << point.y * factor;
     WriteLabel(stream, kLabelRunningZ);
     stream << point.z * factor;
+}
+
+void WriteRunningPointLine(ZrosStream& stream, const ZrReportLabel& label, const ZrgVector3d& point, double factor)
+{
+    WriteRunningPoint(stream, label, point, factor);
     WriteLineEnd(stream);
 }
 

@@ -17,6 +17,8 @@ struct ZrReportLabel {
 void WriteLabel(ZrosStream& stream, const ZrReportLabel& label);
 // The report's line end.
 void WriteLineEnd(ZrosStream& stream);
+// The literal L"\r\n" alone: the line end, without a flush, of the lines that the reports end so.
+void WriteCrLf(ZrosStream& stream);
 // The label, then a line end.
 void WriteTextLine(ZrosStream& stream, const ZrReportLabel& label);
 // The label (whose text carries its own separator), the number, a line end.
@@ -26,7 +28,8 @@ void WriteVector(ZrosStream& stream, const ZrgVector3d& vector, double factor);
 // The label, the vector as WriteVector writes it, a line end.
 void WriteVectorLine(ZrosStream& stream, const ZrReportLabel& label, const ZrgVector3d& vector, double factor);
 // A point in running form: the label (ending in "x = "), x, ", y = ", y, ", z = ", z, a line end;
-// the coordinates multiplied by factor.
+// the coordinates multiplied by factor. WriteRunningPoint writes it without the line end.
+void WriteRunningPoint(ZrosStream& stream, const ZrReportLabel& label, const ZrgVector3d& point, double factor);
 void WriteRunningPointLine(ZrosStream& stream, const ZrReportLabel& label, const ZrgVector3d& point, double factor);
 // The line of a curve or surface that has no writer.
 void WriteUnknownType(ZrosStream& stream);

@@ -8,6 +8,8 @@ public:
     static ZrosStream& Stream(const ZrWriterDataProperties& data) { return *data.m_stream; }
     static int Options(const ZrWriterDataProperties& data) { return data.m_options; }
     static double UnitFactor(const ZrWriterDataProperties& data) { return data.m_unitFactor; }
+    // Tests of the scaled lines set the factor that nothing in the library changes.
+    static void SetUnitFactorForTesting(ZrWriterDataProperties& data, double unitFactor) { data.m_unitFactor = unitFactor; }
 };
 
 // The report's writer data behind the kernel's writer data, or null when writerData is null or is
