@@ -103,7 +103,7 @@ void VisitAxisGaps(const double R[3][3], const double absR[3][3], const double t
         const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
         for (int j = 0; j < 3; ++j) {
             const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            const double sine2 = std::fmax(0.0, 1.0 - R[i][j] * R[i][j]);
+            const double cosine2 = R[i][j] * R[i][j], sine2 = cosine2 < 1.0 ? 1.0 - cosine2 : 0.0;
             if (!(sine2 > kParallelSine * kParallelSine)) continue;
             const double reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] + hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
             if (take(std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) - reach, sine2)) return;
