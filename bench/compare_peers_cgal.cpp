@@ -35,11 +35,18 @@ constexpr double kBoundedError = 1e-4;
 constexpr double kAgreement = 1e-9;  // relative, between our maximum and CGAL's over the same centroids
 constexpr double kTorusTolerance = 0.01;
 
-// A mesh as CompareTessellations takes it, with the points the library would store (floats).
+// Rounds mesh's points to what the library would store (floats); mesh.
+const ZrTestMesh& RoundToFloats(ZrTestMesh& mesh)
+{
+    for (ZrgVector3d& p : mesh.points) p = {float(p.x), float(p.y), float(p.z)};
+    return mesh;
+}
+
+// A mesh as CompareTessellations takes it.
 struct Arrays {
     explicit Arrays(const ZrTestMesh& mesh)
     {
-        for (const ZrgVector3d& p : mesh.points) points.Add({float(p.x), float(p.y), float(p.z)});
+        for (const ZrgVector3d& p : mesh.points) points.Add(p);
         for (const auto& face : mesh.faces)
             for (const auto& t : face)
                 for (int k = 0; k < 3; ++k) indices.Add(static_cast<unsigned>(t[k]));
@@ -49,7 +56,8 @@ struct Arrays {
 };
 
 struct Pair {
-    Pair(const ZrTestMesh& a, const ZrTestMesh& b) : ourA(a), ourB(b), cgalA(MakeCgalMesh(a, nullptr)), cgalB(MakeCgalMesh(b, nullptr)) {}
+    // Both sides see the same rounded points: ours are made first (members in this order) and round a and b.
+    Pair(ZrTestMesh a, ZrTestMesh b) : ourA(RoundToFloats(a)), ourB(RoundToFloats(b)), cgalA(MakeCgalMesh(a, nullptr)), cgalB(MakeCgalMesh(b, nullptr)) {}
     Arrays ourA, ourB;
     CgalMesh cgalA, cgalB;
 };
