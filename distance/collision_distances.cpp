@@ -8,6 +8,7 @@
 #include "distance/body_results.h"
 #include "distance/exact_face_distance.h"
 #include "foundation/distance_progress.h"
+#include "zrkernel/tess_data_pointer.h"
 #include "zrmivo/distance.h"
 #include "zrmivo/band_parameters.h"
 #include "zrmivo/distance_arrays.h"

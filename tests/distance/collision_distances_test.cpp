@@ -163,8 +163,9 @@ TEST(CollisionMode, SpheresWithinTheSafetyDistanceAreMeasuredOnTheirSurfaces)
     double real = 0.0;
     ASSERT_TRUE(record->GetRealFirstDistance(real));
     EXPECT_NEAR(real, 0.15, 1e-9);
-    // The tessellations' chords lie inside the spheres: their minimum is farther.
-    EXPECT_GE(record->GetMinimum(), 0.15);
+    // The tessellations' chords lie inside the spheres: their minimum is no nearer (up to the
+    // float vertices).
+    EXPECT_GE(record->GetMinimum(), 0.15 - 1e-6);
     EXPECT_EQ(record->InclusionKind(), 0);
     // No range of its own: the B-rep pair only ends one.
     const std::vector<std::string> calls = RecordedProgress::Calls();
