@@ -104,6 +104,26 @@ bool BuildFaceGroups(CompareModelNode& node, CompareFace& record, ZrFace* face, 
 
 }  // namespace
 
+ZrPtr<ZrArrayOfTessData> TessellateNodeModel(ZrBrepModel& model, double& chordHeight)
+{
+    // The model's tessellation, alone in the parameters' array (a failed one leaves it empty).
+    ZrGraphicParameters* parameters = TheCompareState().graphicParameters;
+    if (!parameters || !parameters->GetTessellations()) ThrowStrongAssertFailed();
+    ZrArrayOfTessData& made = *parameters->GetTessellations();
+    {
+        const ChordHeightKeeper keeper(*parameters);
+        made.GetTessellations().SetCapacity(0);
+        model.Tessellate(*parameters);
+        chordHeight = parameters->GetChordHeight();
+    }
+    if (made.GetSize() != 1 || !made[0]) return ZrPtr<ZrArrayOfTessData>();
+    const ZrPtr<ZrArrayOfTessData> array(new ZrArrayOfTessData);
+    array->Add(made[0]);
+    array->SetPoolOfPoints(made.GetPoolOfPoints());
+    array->GetGraphics() = made.GetGraphics();
+    return array;
+}
+
 int ExtendNodeTreeBoxes(const ZrgBoundingBox& box, CompareNodeTree* leaf)
 {
     for (CompareNodeTree* tree = leaf; tree; tree = tree->parent) tree->box.Add(box);
@@ -118,22 +138,10 @@ int BuildNodeFacesAndGroups(CompareModelNode* node)
     int status = model.CheckStatus();
     if (status != 0) return status;
 
-    // The model's tessellation, alone in the parameters' array (a failed one leaves it empty).
-    ZrGraphicParameters* parameters = TheCompareState().graphicParameters;
-    if (!parameters || !parameters->GetTessellations()) ThrowStrongAssertFailed();
-    ZrArrayOfTessData& made = *parameters->GetTessellations();
-    {
-        const ChordHeightKeeper keeper(*parameters);
-        made.GetTessellations().SetCapacity(0);
-        model.Tessellate(*parameters);
-        node->tolerance = kChordsPerNodeTolerance * parameters->GetChordHeight();
-    }
-    if (made.GetSize() != 1 || !made[0]) return Exclude(*node);
-    const ZrPtr<ZrArrayOfTessData> array(new ZrArrayOfTessData);
-    array->Add(made[0]);
-    array->SetPoolOfPoints(made.GetPoolOfPoints());
-    array->GetGraphics() = made.GetGraphics();
-
+    double chordHeight = 0.0;
+    const ZrPtr<ZrArrayOfTessData> array = TessellateNodeModel(model, chordHeight);
+    node->tolerance = kChordsPerNodeTolerance * chordHeight;
+    if (!array) return Exclude(*node);
     ZrStripeTessData* tessellation = DynamicCast<ZrStripeTessData>((*array)[0].Get(), kZrKindStripeTessData);
     if (!tessellation) return Exclude(*node);
     try {

@@ -13,6 +13,10 @@
 // of the model's status check or of the tessellation box. Needs the comparison's tessellation
 // parameters (TheCompareState().graphicParameters), whose chord height it restores.
 int BuildNodeFacesAndGroups(CompareModelNode* node);
+// The model tessellated afresh with the comparison's parameters (their chord height put back): a
+// new array holding the one tessellation made, over its pool and with its graphics attributes;
+// null unless the model made exactly one. chordHeight receives the chord it was meshed at.
+ZrPtr<ZrArrayOfTessData> TessellateNodeModel(ZrBrepModel& model, double& chordHeight);
 // Widens box and the boxes of every ancestor of leaf (null: none) to contain box. 0.
 int ExtendNodeTreeBoxes(const ZrgBoundingBox& box, CompareNodeTree* leaf);
 

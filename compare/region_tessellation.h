@@ -8,7 +8,8 @@
 // counted reference), *params the parameter array of its points, regions one region number per
 // triangle (passes 1 and 2: extendEnds pulls loose imposed ends onto the boundary; pass 3:
 // coarseWelding welds at the comparison tolerance and numbers no regions). A node with imposed
-// edges or interior samples is, for now, decided on its own tessellation as a whole. 0; -1 for a
-// node that is or becomes excluded; or the status of its build.
+// edges or interior samples gets a fresh tessellation with those edges imprinted, *params (the
+// caller's array) filled; any other its own tessellation and *params = its pointParams. 0; -1 for
+// a node that is or becomes excluded; or the status of its build or of an imprint step.
 int TessellateNodeRegions(CompareModelNode* node, ZrPtr<ZrArrayOfTessData>& tessellation, ZrTArray<ZrUVRecord>** params, ZrTArray<int>* regions,
                           double tolerance, bool extendEnds, bool coarseWelding);

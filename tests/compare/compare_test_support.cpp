@@ -2,6 +2,8 @@
 
 #include "compare/compare_state.h"
 #include "zrkernel/brep_data.h"
+#include "zrkernel/stored_tess_data.h"
+#include "zrkernel/triangle_walk.h"
 
 TestNode::TestNode(ZrBrepData* data, double unit, ZrTransformation3d* transformation) : model(new ZrBrepModel(data))
 {
@@ -26,4 +28,20 @@ ZrPtr<ZrStripe> MakeStripe(std::initializer_list<std::pair<float, float>> uvs)
         stripe->uvs.Add(v);
     }
     return stripe;
+}
+
+double TessellatedItemArea(const ZrRepresentationItem& item)
+{
+    const auto* model = DynamicCast<const ZrPolyBrepModel>(&item, kZrKindPolyBrepModel);
+    const auto* tessellation = model ? DynamicCast<const ZrStoredSTessData>(model->GetTessellation(), kZrKindStoredSTessData) : nullptr;
+    if (!tessellation) return -1.0;
+    const float* p = tessellation->GetPointCoordinates();
+    ZrTessTriangleWalk walk(tessellation);
+    int o[3];
+    double area = 0.0;
+    while (walk.NextTriangleIndices(o) == 0) {
+        const ZrgVector3d a(p[o[0]], p[o[0] + 1], p[o[0] + 2]), b(p[o[1]], p[o[1] + 1], p[o[1] + 2]), c(p[o[2]], p[o[2] + 1], p[o[2] + 2]);
+        area += 0.5 * Length(Cross(b - a, c - a));
+    }
+    return area;
 }

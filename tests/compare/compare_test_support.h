@@ -29,3 +29,7 @@ private:
 
 // A stripe over coordinate offsets 0, 3, 6, ... with the (u, v) pairs given.
 ZrPtr<ZrStripe> MakeStripe(std::initializer_list<std::pair<float, float>> uvs);
+
+// The area of the triangles of a difference item (a poly-brep model over a stored surface
+// tessellation), in its own frame.
+double TessellatedItemArea(const ZrRepresentationItem& item);
