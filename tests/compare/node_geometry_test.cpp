@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "brep_fixtures.h"
 #include "compare/node_geometry.h"
@@ -127,6 +128,49 @@ TEST(ChordDeviation, IsTheLargestMidpointGapBelowTheToleranceInTheCommonFrame)
         const double first = edge.group.chordDeviation;
         ComputeChordDeviation(edge.group);
         EXPECT_EQ(edge.group.chordDeviation, first) << c.name << ": a second call changes it";
+    }
+}
+
+namespace {
+
+// The unit circle whose every projection reports its foot at one given parameter, and whose local
+// search records where it starts and finds nothing.
+class CircleFoundAt : public ZrgCircle {
+public:
+    explicit CircleFoundAt(double parameter) : ZrgCircle(ZrgPlacementRecord(), 1.0), m_parameter(parameter) { m_interval = ZrgInterval(0.0, 2 * kPi); }
+    int ComputePointExtrema(const ZrgInterval& range, const ZrgVector3d& point, bool minimize, const double* optDistance, const double& tolerance,
+                            ZrTStructArray<ZrgProjectionResult>& out) const override
+    {
+        const int status = ZrgCircle::ComputePointExtrema(range, point, minimize, optDistance, tolerance, out);
+        for (ZrgProjectionResult& hit : out) hit.parameter = m_parameter;
+        return status;
+    }
+    int ProjectPointFrom(const ZrgInterval&, const ZrgVector3d&, double& startParameter, const double&, bool& found, ZrgProjectionResult&) const override
+    {
+        starts.push_back(startParameter);
+        found = false;
+        return 0;
+    }
+    mutable std::vector<double> starts;
+
+private:
+    double m_parameter;
+};
+
+}  // namespace
+
+TEST(ChordDeviation, TheLocalSearchStartsFromEveryParameterFoundWhateverItsValue)
+{
+    // 12345 is a parameter like any other, not a mark for "none yet".
+    for (const double parameter : {0.5, 12345.0}) {
+        CircleEdge edge(1.0, 1.0, 0.01, 65, false);
+        CircleFoundAt* curve = new CircleFoundAt(parameter);
+        const ZrgVector3d start(1, 0, 0);
+        edge.group.edge = new ZrEdge(ZrPtr<ZrgCurve>(curve), new ZrVertex(start, 1e-7), new ZrVertex(start, 1e-7), 1e-7, 0);
+        ComputeChordDeviation(edge.group);
+        // The first midpoint has no parameter to start from; each of the 63 others starts from the last one found.
+        EXPECT_EQ(curve->starts, std::vector<double>(63, parameter)) << parameter;
+        EXPECT_NEAR(edge.group.chordDeviation, 1.0 - std::cos(kPi / 64), 1e-6) << parameter;
     }
 }
 
