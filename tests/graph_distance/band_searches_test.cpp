@@ -76,6 +76,26 @@ std::vector<std::uint16_t> StylesOf(const ZrSArray<ZrPolyBrepStyledRange>& range
     return styles;
 }
 
+// Unit blocks A = [0, 1]³ and B = [1 + gap, 2 + gap] × [0, 1]², tessellated by the kernel, as
+// the two sides of a search over arrays of tessellations.
+struct TwoBlocks {
+    explicit TwoBlocks(double gap) : blockA(MakeBrepBlockAt({0, 0, 0}, {1, 1, 1})), blockB(MakeBrepBlockAt({1 + gap, 0, 0}, {2 + gap, 1, 1}))
+    {
+        sides.SetTolerance(0.001);
+        sides.SetEpsilon(1e-12);
+    }
+    bool Tessellate()
+    {
+        if (blockA->Tessellate(meshA) != 0 || blockB->Tessellate(meshB) != 0) return false;
+        sides.tessellationA = meshA.GetTessellations();
+        sides.tessellationB = meshB.GetTessellations();
+        return true;
+    }
+    ZrPtr<ZrBrepData> blockA, blockB;
+    ZrGraphicParameters meshA{0.5, 40.0, 0}, meshB{0.5, 40.0, 0};
+    ZrGDPTessTess sides;
+};
+
 class BandSearch : public ::testing::Test {
 protected:
     void SetUp() override
@@ -255,16 +275,9 @@ TEST_F(BandSearch, ArraysOfTessellationsAreColouredInPlace)
 {
     // Two blocks 0.5 apart along x, band limits 0.3 and 1: block A's faces towards B lie in band 2
     // (x > 0.5), the rest in band 3; block B mirrored about x = 1.25.
-    const ZrPtr<ZrBrepData> blockA(MakeBrepBlockAt({0, 0, 0}, {1, 1, 1}));
-    const ZrPtr<ZrBrepData> blockB(MakeBrepBlockAt({1.5, 0, 0}, {2.5, 1, 1}));
-    ZrGraphicParameters meshA(0.5, 40.0, 0), meshB(0.5, 40.0, 0);
-    ASSERT_EQ(blockA->Tessellate(meshA), 0);
-    ASSERT_EQ(blockB->Tessellate(meshB), 0);
-    ZrGDPTessTess sides;
-    sides.SetTolerance(0.001);
-    sides.SetEpsilon(1e-12);
-    sides.tessellationA = meshA.GetTessellations();
-    sides.tessellationB = meshB.GetTessellations();
+    TwoBlocks blocks(0.5);
+    ASSERT_TRUE(blocks.Tessellate());
+    ZrGDPTessTess& sides = blocks.sides;
     const ZrGDBandParam band(0.3, 1.0, 0.125);
     ZrGraphDistBandResult result;
     const TakenOver taken(result);
@@ -375,21 +388,13 @@ TEST_F(BandSearch, OpenBandMaximumKeepsTheBoxesOfBothDirections)
     };
 
     // Two arrays of tessellations, coloured in place.
-    const ZrPtr<ZrBrepData> blockA(MakeBrepBlockAt({0, 0, 0}, {1, 1, 1}));
-    const ZrPtr<ZrBrepData> blockB(MakeBrepBlockAt({1.2, 0, 0}, {2.2, 1, 1}));
-    ZrGraphicParameters meshA(0.5, 40.0, 0), meshB(0.5, 40.0, 0);
-    ASSERT_EQ(blockA->Tessellate(meshA), 0);
-    ASSERT_EQ(blockB->Tessellate(meshB), 0);
-    ZrGDPTessTess sides;
-    sides.SetTolerance(0.001);
-    sides.SetEpsilon(1e-12);
-    sides.tessellationA = meshA.GetTessellations();
-    sides.tessellationB = meshB.GetTessellations();
+    TwoBlocks blocks(0.2);
+    ASSERT_TRUE(blocks.Tessellate());
     const ZrGDBandParam open(0.5, DBL_MAX, kStep);
     ASSERT_EQ(open.GetBandMaximum(), DBL_MAX);
     ZrGraphDistBandResult inPlace;
     const TakenOver takenInPlace(inPlace);
-    ASSERT_EQ(ZrGDPTessTess::DistanceBandMinimize(sides, open, inPlace), 0);
+    ASSERT_EQ(ZrGDPTessTess::DistanceBandMinimize(blocks.sides, open, inPlace), 0);
     ASSERT_EQ(inPlace.GetBodies().GetSize(), 2u);
     ASSERT_TRUE(inPlace.GetBodies()[0] && inPlace.GetBodies()[1]);
     expectBands(Banded(TrianglesOf(*inPlace.GetBodies()[0]), inPlace.GetBodies()[0]->GetStyledRanges(), open), 0.7, true, "array A");
