@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "demo_parts.h"
 #include "demo_sections.h"
-#include "zrkernel/brep_data.h"
-#include "zrkernel/graphic_parameters.h"
+#include "demo_svg.h"
 #include "zrkernel/kernel_globals.h"
 #include "zrkernel/source.h"
 #include "zrkernel/stored_tess_data.h"
@@ -22,19 +22,9 @@
 
 namespace {
 
-constexpr const char* kFolder = "/usr/share/opencascade/data/occ/";
-
-struct Part {
-    ZrPtr<ZrBrepData> data;
-    ZrGraphicParameters mesh{0.0, 20.0, 0};
-    bool Load(const char* name)
-    {
-        return ZrBrepData::ReadBrepFile((std::string(kFolder) + name).c_str(), data) == 0 && data->Tessellate(mesh) == 0;
-    }
-};
-
 struct Rgb {
     int r, g, b;
+    std::string Svg() const { return "rgb(" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + ")"; }
 };
 
 Rgb ToBytes(const ZrRgbColor& c) { return {int(c.red * 255.0f), int(c.green * 255.0f), int(c.blue * 255.0f)}; }
@@ -94,63 +84,38 @@ void WritePly(const std::string& path, const ColouredMesh& mesh)
     std::fclose(file);
 }
 
-struct LegendRow {
-    Rgb colour;
-    std::string text;
-};
-
-// The arm seen from above (along -z: higher triangles drawn last), each triangle in its band's
-// colour, the ball's outline in light grey, and the legend under the picture.
-void WriteSvg(const std::string& path, const ColouredMesh& arm, const ZrgBoundingBox& ball, const std::vector<LegendRow>& legend)
+// The arm seen from above (higher triangles drawn last), each triangle in its band's colour, with
+// the ball's outline and the legend of the three bands.
+void WriteSvg(const std::string& path, const ColouredMesh& arm, const DemoEdges& ball, const std::vector<std::pair<Rgb, std::string>>& bands)
 {
-    double low[2] = {ball.min.x, ball.min.y}, high[2] = {ball.max.x, ball.max.y};
-    for (const auto& p : arm.points)
-        for (int k = 0; k < 2; ++k) low[k] = std::min(low[k], double(p[k])), high[k] = std::max(high[k], double(p[k]));
-    // The width is fixed; the height follows the parts' extent along y.
-    constexpr double kWidth = 640.0, kMargin = 20.0, kTop = 40.0, kLegend = 100.0;
-    const double scale = (kWidth - 2 * kMargin) / std::max(high[0] - low[0], 1e-9);
-    const double kHeight = kTop + (high[1] - low[1]) * scale + kLegend;
-    const auto x = [&](double v) { return kMargin + (v - low[0]) * scale; };
-    const auto y = [&](double v) { return kHeight - kLegend - (v - low[1]) * scale; };
-
-    FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return;
-    std::fprintf(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"12\">\n", kWidth,
-                 kHeight);
-    std::fprintf(file, "<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", kWidth, kHeight);
-    std::fprintf(file, "<text x=\"%.0f\" y=\"18\" font-size=\"14\">Distance bands of CrankArm.brep to Ball.brep, seen from above</text>\n", kMargin);
-    const double cx = 0.5 * (ball.min.x + ball.max.x), cy = 0.5 * (ball.min.y + ball.max.y);
-    std::fprintf(file, "<ellipse cx=\"%.1f\" cy=\"%.1f\" rx=\"%.1f\" ry=\"%.1f\" fill=\"#eeeeee\" stroke=\"#b0b0b0\"/>\n", x(cx), y(cy),
-                 0.5 * (ball.max.x - ball.min.x) * scale, 0.5 * (ball.max.y - ball.min.y) * scale);
+    std::vector<ZrgVector3d> ballPoints;
+    ZrgBoundingBox all;
+    for (const auto& [a, b] : ball) ballPoints.push_back(a), all.AddPoint(a);
+    std::vector<ZrgVector3d> points;
+    for (const auto& p : arm.points) points.emplace_back(p[0], p[1], p[2]), all.AddPoint(points.back());
+    DemoPicture picture(640, 230, "Distance bands of CrankArm.brep to Ball.brep");
+    const DemoPanel panel = picture.AddPanel(10, 0, 620, 230, "seen from above: plane x-y, z towards the viewer", {1, 0, 0}, {0, 1, 0}, all);
+    const DemoStroke ballStroke{"#a0a0a0", 1.0};
+    picture.Outline(panel, ballPoints, ballStroke);
     std::vector<std::size_t> order(arm.triangles.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const auto height = [&](std::size_t t) {
-        double z = 0;
-        for (int c = 0; c < 3; ++c) z += arm.points[std::size_t(arm.triangles[t][c])][2];
-        return z;
-    };
+    const auto height = [&](std::size_t t) { return points[std::size_t(arm.triangles[t][0])].z + points[std::size_t(arm.triangles[t][1])].z + points[std::size_t(arm.triangles[t][2])].z; };
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return height(a) < height(b); });
     for (std::size_t t : order) {
-        const Rgb& c = arm.triangleColours[t];
-        std::fprintf(file, "<polygon fill=\"rgb(%d,%d,%d)\" stroke=\"rgb(%d,%d,%d)\" stroke-width=\"0.3\" points=\"", c.r, c.g, c.b, c.r, c.g, c.b);
-        for (int k : arm.triangles[t]) std::fprintf(file, "%.1f,%.1f ", x(arm.points[std::size_t(k)][0]), y(arm.points[std::size_t(k)][1]));
-        std::fprintf(file, "\"/>\n");
+        const auto& tri = arm.triangles[t];
+        picture.Triangle(panel, points[std::size_t(tri[0])], points[std::size_t(tri[1])], points[std::size_t(tri[2])], arm.triangleColours[t].Svg());
     }
-    double row = kHeight - kLegend + 24;
-    std::fprintf(file, "<text x=\"%.0f\" y=\"%.0f\">light grey disc: the ball's outline</text>\n", kMargin, row);
-    for (const LegendRow& entry : legend) {
-        row += 18;
-        std::fprintf(file, "<rect x=\"%.0f\" y=\"%.0f\" width=\"14\" height=\"12\" fill=\"rgb(%d,%d,%d)\"/>\n", kMargin, row - 10, entry.colour.r,
-                     entry.colour.g, entry.colour.b);
-        std::fprintf(file, "<text x=\"%.0f\" y=\"%.0f\">%s</text>\n", kMargin + 22, row, entry.text.c_str());
-    }
-    std::fprintf(file, "</svg>\n");
-    std::fclose(file);
+    std::vector<std::string> colours;
+    for (const auto& band : bands) colours.push_back(band.first.Svg());
+    std::vector<DemoLegendEntry> legend{{ballStroke, "outline of the ball"}};
+    for (std::size_t i = 0; i < bands.size(); ++i) legend.push_back({DemoStroke{colours[i].c_str(), 8.0}, bands[i].second});
+    picture.Legend(legend);
+    if (!picture.Save(path)) std::printf("cannot write %s\n", path.c_str());
 }
 
 void RunDistanceBands(const std::string& outputDir)
 {
-    Part ball, arm;
+    DemoPart ball, arm;
     if (!ball.Load("Ball.brep") || !arm.Load("CrankArm.brep")) {
         std::printf("occt-misc's Ball.brep or CrankArm.brep not found or not tessellated: section skipped\n");
         return;
@@ -194,7 +159,7 @@ void RunDistanceBands(const std::string& outputDir)
         std::snprintf(within, sizeof within, "band 1: within %.3f of the ball", bandMinimum);
         std::snprintf(between, sizeof between, "band 2: from %.3f to %.3f", bandMinimum, bandMaximum);
         std::snprintf(farther, sizeof farther, "band 3: farther than %.3f", bandMaximum);
-        WriteSvg(svg, mesh, ballBox, {{ToBytes(request.GetColour(1)), within}, {ToBytes(request.GetColour(2)), between}, {grey, farther}});
+        WriteSvg(svg, mesh, PartEdges(ball, nullptr), {{ToBytes(request.GetColour(1)), within}, {ToBytes(request.GetColour(2)), between}, {grey, farther}});
         std::printf("wrote %s and %s\n", ply.c_str(), svg.c_str());
     }
     for (ZrStoredSRawTessData* raw : result.GetRawTessellations()) delete raw;
