@@ -18,11 +18,6 @@ const ZrPoint& AsPoint(const ZrRepresentationItem& item) { return static_cast<co
 const ZrCurve& AsCurve(const ZrRepresentationItem& item) { return static_cast<const ZrCurve&>(item); }
 const ZrBrepModel& AsBrep(const ZrRepresentationItem& item) { return static_cast<const ZrBrepModel&>(item); }
 
-// The pairs with a poly-brep or a B-rep second (point, curve, poly-brep and B-rep first) carry the
-// body computations, which this library does not have yet: such a pair answers -1 and leaves the
-// caller's array as it is.
-constexpr int kNoBodyPair = -1;
-
 }  // namespace
 
 int ZrDistance::Calculate(const ZrRepresentationItem& a, const ZrRepresentationItem& b, const ZrDistanceParameters& params,
@@ -54,7 +49,8 @@ int ZrDistancePoint::Calculate(const ZrPoint& a, const ZrRepresentationItem& b, 
         if (curve.IsCompositeCurve()) return RunPair<ZrDistancePointCompositeCurve>(a, curve, params, out);
         return RunPair<ZrDistancePointCurve>(a, curve, params, out);
     }
-    if (IsPolyBrep(b) || IsBrep(b)) return kNoBodyPair;
+    if (IsPolyBrep(b)) return RunPair<ZrDistancePointPolyBrep>(a, b, params, out);
+    if (IsBrep(b)) return RunPair<ZrDistancePointBrep>(a, AsBrep(b), params, out);
     return -1;
 }
 
@@ -69,7 +65,8 @@ int ZrDistanceCurve::Calculate(const ZrCurve& a, const ZrRepresentationItem& b, 
         if (curve.IsCompositeCurve()) return RunPair<ZrDistanceCurveCompositeCurve>(a, curve, params, out);
         return RunPair<ZrDistanceCurveCurve>(a, curve, params, out);
     }
-    if (IsPolyBrep(b) || IsBrep(b)) return kNoBodyPair;
+    if (IsPolyBrep(b)) return RunPair<ZrDistanceCurvePolyBrep>(a, b, params, out);
+    if (IsBrep(b)) return RunPair<ZrDistanceCurveBrep>(a, AsBrep(b), params, out);
     return -1;
 }
 
@@ -90,15 +87,15 @@ int ZrDistancePolyBrep::Calculate(const ZrRepresentationItem& a, const ZrReprese
                                   ZrSArray<ZrDistanceResult>& out)
 {
     if (IsPoint(b)) return Exchange(a, b, params, out);
-    if (IsPolyBrep(b)) return kNoBodyPair;
+    if (IsPolyBrep(b)) return RunPair<ZrDistancePolyBrepPolyBrep>(a, b, params, out);
     if (IsCurve(b)) return Exchange(a, b, params, out);
-    if (IsBrep(b)) return kNoBodyPair;
+    if (IsBrep(b)) return RunPair<ZrDistancePolyBrepBrep>(a, AsBrep(b), params, out);
     return -1;
 }
 
 int ZrDistanceBrep::Calculate(const ZrBrepModel& a, const ZrRepresentationItem& b, const ZrDistanceParameters& params, ZrSArray<ZrDistanceResult>& out)
 {
     if (IsPoint(b) || IsCurve(b) || IsPolyBrep(b)) return Exchange(a, b, params, out);
-    if (IsBrep(b)) return kNoBodyPair;
+    if (IsBrep(b)) return RunPair<ZrDistanceBrepBrep>(a, AsBrep(b), params, out);
     return -1;
 }

@@ -11,9 +11,11 @@ ZrTriStock::ZrTriStock(const ZrSArray<const ZrMultiTessPointer*>& pointers, cons
     for (unsigned i = 0; i < m_pointers.GetSize(); ++i) {
         const ZrMultiTessPointer* pointer = m_pointers[static_cast<int>(i)];
         ZrMatrix* matrix = m_matrices[static_cast<int>(i)];
-        if (!pointer) continue;
-        scratch.SetSize(0);
-        if (pointer->GetFaceBoxes(scratch, matrix, nullptr) == 0) m_faceBoxes.Append(scratch);
+        if (pointer) {
+            scratch.SetSize(0);
+            if (pointer->GetFaceBoxes(scratch, matrix, nullptr) == 0) m_faceBoxes.Append(scratch);
+        }
+        m_faceEnds.Add(static_cast<int>(m_faceBoxes.GetSize()));
     }
     ComputeGlobalBox();
 }
@@ -33,6 +35,7 @@ void ZrTriStock::InitSingle(const ZrMultiTessPointer* pointer, ZrMatrix* matrix,
     m_matrices.Add(matrix);
     m_margin = margin;
     if (pointer) pointer->GetFaceBoxes(m_faceBoxes, matrix, &m_globalBox);
+    m_faceEnds.Add(static_cast<int>(m_faceBoxes.GetSize()));
 }
 
 ZrTriStock::~ZrTriStock() { delete m_ownedPointer; }

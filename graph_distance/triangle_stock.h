@@ -3,7 +3,8 @@
 // multi-tessellation pointers, each under its own matrix, their faces numbered on from pointer to
 // pointer (a null pointer adds none). The face boxes and their union are computed once, on
 // construction; sub-boxes come on demand (one box per triangle, ComputeFaceSubBoxes) or from a
-// merge into one poly-brep. The stock never owns the callers' tessellations, pointers or matrices.
+// merge into one poly-brep (triangle_stock_merge.cpp). The stock never owns the callers'
+// tessellations, pointers or matrices.
 #include "graph_distance/common_boxes.h"
 #include "zrkernel/poly_brep_data.h"
 
@@ -37,12 +38,30 @@ public:
     // A new counted reference to the merged poly-brep (null before a merge).
     ZrPtr<ZrPolyBrepData> GetPolyBrepData() const { return m_merged; }
 
+    // Every pointer's triangles, points placed by the pointer's matrix, in one poly-brep over a
+    // pool with normals, welded at the margin; sub-box i := the box of merged triangle i grown by
+    // the margin (all zero when it cannot be computed); range k := the run of stock face k's
+    // triangles (empty for a face the merge cannot take). Without force, a stock merged before
+    // stays as it is. 0, or -1 (nothing merged) when a source has a triangle without a normal, a
+    // tessellation pointer holds no stored surface tessellation or the weld fails.
+    int MergeToPolyBrepData(bool force);
+    // The same for a stock made on one array of tessellations: its used points and normals welded
+    // in the array's frame, triangles that the weld collapses dropped (their face's range is
+    // shorter), the poly-brep placed by the matrix at the end. -1 (nothing merged) for an array
+    // without a pool with normals, a triangle without a normal or a failed weld.
+    int MergeTessToPolyBrepData();
+
 private:
     void InitSingle(const ZrMultiTessPointer* pointer, ZrMatrix* matrix, double margin);
+    // Merged null, sub-boxes and ranges freed.
+    void ResetMerge();
 
     ZrSArray<const ZrMultiTessPointer*> m_pointers;
     ZrSArray<ZrMatrix*> m_matrices;
     double m_margin = 0.0;
     ZrPtr<ZrPolyBrepData> m_merged;
     ZrMultiTessPointer* m_ownedPointer = nullptr;
+    // Per pointer, one past the number of its last face: pointer i's faces are [m_faceEnds[i - 1],
+    // m_faceEnds[i]), those of the face boxes it gave.
+    ZrTArray<int> m_faceEnds;
 };

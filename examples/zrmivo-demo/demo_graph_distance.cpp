@@ -8,55 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "demo_parts.h"
 #include "demo_sections.h"
-#include "zrkernel/brep_data.h"
-#include "zrkernel/graphic_parameters.h"
-#include "zrkernel/poly_brep_data.h"
 #include "zrmivo/distance_arrays.h"
 #include "zrmivo/graph_distance_parameters.h"
 
 namespace {
 
-constexpr const char* kFolder = "/usr/share/opencascade/data/occ/";
 constexpr int kPairs = 5;
 constexpr double kTolerance = 1e-6;
 constexpr double kEpsilon = 1e-12;
 const char* const kPairColours[kPairs] = {"#d02020", "#e08000", "#20a020", "#2060d0", "#8030b0"};
 
-struct Part {
-    ZrPtr<ZrBrepData> data;
-    ZrGraphicParameters mesh{0.0, 20.0, 0};
-    bool Load(const char* name)
-    {
-        return ZrBrepData::ReadBrepFile((std::string(kFolder) + name).c_str(), data) == 0 && data->Tessellate(mesh) == 0;
-    }
-    const ZrArrayOfTessData& Faces() const { return *mesh.GetTessellations(); }
-};
-
-// Every triangle edge of the part, placed by matrix (null: as stored), as segments.
-std::vector<std::pair<ZrgVector3d, ZrgVector3d>> Edges(const Part& part, const ZrMatrix* matrix)
-{
-    std::vector<std::pair<ZrgVector3d, ZrgVector3d>> edges;
-    const ZrPoolOfPoints* pool = part.Faces().GetPoolOfPoints();
-    if (!pool) return edges;
-    const float* xyz = pool->GetCoordinates();
-    const auto placed = [&](int offset) {
-        const double p[3] = {xyz[offset], xyz[offset + 1], xyz[offset + 2]};
-        ZrgVector3d q(p);
-        if (matrix) matrix->TransformPoint(p, q.Data());
-        return q;
-    };
-    for (unsigned f = 0; f < part.Faces().GetSize(); ++f) {
-        const auto* face = DynamicCast<const ZrPolyBrepData>(part.Faces()[static_cast<int>(f)].Get(), kZrKindPolyBrepData);
-        if (!face) continue;
-        for (const ZrTriangle& t : face->GetTriangles())
-            for (int c = 0; c < 3; ++c) edges.emplace_back(placed(t.Point(c)), placed(t.Point((c + 1) % 3)));
-    }
-    return edges;
-}
-
-void WriteSvg(const std::string& path, const std::vector<std::pair<ZrgVector3d, ZrgVector3d>>& ball,
-              const std::vector<std::pair<ZrgVector3d, ZrgVector3d>>& arm, const ZrArrayOfDistances& pairs)
+void WriteSvg(const std::string& path, const DemoEdges& ball, const DemoEdges& arm, const ZrArrayOfDistances& pairs)
 {
     double low[2] = {1e300, 1e300}, high[2] = {-1e300, -1e300};
     for (const auto* edges : {&ball, &arm})
@@ -99,7 +63,7 @@ void WriteSvg(const std::string& path, const std::vector<std::pair<ZrgVector3d, 
 
 void RunGraphDistance(const std::string& outputDir)
 {
-    Part ball, arm;
+    DemoPart ball, arm;
     if (!ball.Load("Ball.brep") || !arm.Load("CrankArm.brep")) {
         std::printf("occt-misc's Ball.brep or CrankArm.brep not found or not tessellated: section skipped\n");
         return;
@@ -129,7 +93,7 @@ void RunGraphDistance(const std::string& outputDir)
                     e.pointA.x, e.pointA.y, e.pointA.z, e.pointB.x, e.pointB.y, e.pointB.z);
     }
     const std::string path = outputDir + "/closest_face_pairs.svg";
-    WriteSvg(path, Edges(ball, nullptr), Edges(arm, &placement), pairs);
+    WriteSvg(path, PartEdges(ball, nullptr), PartEdges(arm, &placement), pairs);
     std::printf("wrote %s\n", path.c_str());
 }
 

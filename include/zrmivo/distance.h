@@ -15,7 +15,12 @@
 
 class ZrAnyTessData;
 class ZrAnyTessDataPointer;
+class ZrArrayOfDistances;
 class ZrArrayOfTessData;
+class ZrFaceMap;
+class ZrPolyBrepData;
+class ZrPoolOfPoints;
+struct sFACETRIANGLESBOXES;
 
 class ZRMIVO_API ZrDistance : public ZrMemoryManageableObject {
 public:
@@ -37,6 +42,24 @@ public:
 
     const ZrSArray<ZrDistanceResult>& Results() const { return m_results; }
     void SetParameters(const ZrDistanceParameters& params) { m_parameters = params; }
+
+    // Collision-distance mode: how close the two bodies come within the safety distance. A
+    // band-face search between the contact limit and the safety distance lists the face pairs of
+    // the two tessellations (pointers 1 and 2, placed by the transformations, null for the
+    // identity) that come that close; with both face maps on exact, non-faceted data the closest
+    // pairs are measured on the exact faces (ComputeRealMinimumDistancesForCollision), else the
+    // closest tessellated pair is taken. 0 with one result or none (nothing within the window), -1
+    // for a missing pointer, a failed search or an interruption. face1, face2: the face asked for
+    // on each side, or -1.
+    int ComputeCollisionDistances(ZrFaceMap* map1, ZrFaceMap* map2, int precisionType, const ZrAnyTessDataPointer* pointer1,
+                                  const ZrAnyTessDataPointer* pointer2, ZrCartesianTransformation3d* transformation1,
+                                  ZrCartesianTransformation3d* transformation2, int face1, int face2);
+    // The exact refinement of that mode: every entry within the global tessellation error of the
+    // first one is measured on the exact faces (flags 8, its lower bound the exact distance, its
+    // points the exact ones), the entries are sorted by lower bound, and found tells whether the
+    // first one is exact (distance and points then its own). 0, or -1 when interrupted.
+    int ComputeRealMinimumDistancesForCollision(ZrArrayOfDistances& entries, ZrFaceMap& map1, ZrFaceMap& map2, int face1, int face2,
+                                                double unused, bool& found, double& distance, ZrgVector3d& point1, ZrgVector3d& point2);
 
 protected:
     ZrDistance() = default;
@@ -119,6 +142,20 @@ public:
 
 protected:
     explicit ZrDistancePolyBrep(const ZrRepresentationItem& a) : m_arg1(a) {}
+
+    // Triangle boxes per box list for n triangles: 128 from 256 on, 32 from 128, 16 from 64, 8
+    // from 32, else 1.
+    static int HowManyBoxes(int n);
+    // A new record (the caller's, from new) whose box list holds the triangle boxes of the listed
+    // faces of data under matrix (null: none). The status of ZrPolyBrepData::ComputeFaceTriangleBoxes.
+    static int ComputeFaceTrianglesBoxesOfPoly(ZrTArray<unsigned int>& faces, const ZrPolyBrepData* data, const ZrPtr<ZrPoolOfPoints>& pool,
+                                               ZrMatrix* matrix, sFACETRIANGLESBOXES*& out);
+
+    // The computation of both poly-brep pairs on the two tessellation pointers; brepSecond: the
+    // second argument is a B-rep (a band request with a face index on it is refused, and the
+    // search makes a progress step).
+    int ComputeOnTessellations(bool brepSecond);
+
     const ZrRepresentationItem& m_arg1;
 };
 
@@ -209,5 +246,117 @@ public:
     int Calculate() override;
 
 protected:
+    const ZrRepresentationItem& m_arg2;
+};
+
+// Pair classes with a body second. Each measures the two items on their tessellations (the
+// tessellations of the parameters, in pair order) and, unless the precision type is 0, refines
+// the best candidates on the exact geometry. A result's points are new point items in world
+// coordinates; which of the caller's items Result1 lies on is said per pair.
+
+// A point against a poly-brep, on its tessellation only (whatever the precision type); Result1
+// lies on the caller's first item, the point on the poly-brep carries the poly-brep's placement.
+class ZRMIVO_API ZrDistancePointPolyBrep : public ZrDistancePoint {
+public:
+    ZrDistancePointPolyBrep(const ZrPoint& a, const ZrRepresentationItem& b) : ZrDistancePoint(a), m_arg2(b) {}
+    const ZrRepresentationItem& Arg2() const override { return m_arg2; }
+    int Calculate() override;
+
+protected:
+    const ZrRepresentationItem& m_arg2;
+};
+
+// A point against a B-rep: the nearest tessellated face, then the feet of the point on it.
+// Result1 lies on the caller's first item; the foot carries the B-rep's placement.
+class ZRMIVO_API ZrDistancePointBrep : public ZrDistancePoint {
+public:
+    ZrDistancePointBrep(const ZrPoint& a, const ZrBrepModel& b) : ZrDistancePoint(a), m_arg2(b) {}
+    const ZrRepresentationItem& Arg2() const override { return m_arg2; }
+    // -1 without exact data of the B-rep.
+    int Calculate() override;
+
+protected:
+    int CalculateForAnalytics();
+    const ZrBrepModel& m_arg2;
+};
+
+// A curve against a poly-brep: up to five faces near the curve's polyline, then the placed curve
+// against each of their triangles as exact planar faces. Result1 lies on the caller's second item.
+class ZRMIVO_API ZrDistanceCurvePolyBrep : public ZrDistanceCurve {
+public:
+    ZrDistanceCurvePolyBrep(const ZrCurve& a, const ZrRepresentationItem& b) : ZrDistanceCurve(a), m_arg2(b) {}
+    const ZrRepresentationItem& Arg2() const override { return m_arg2; }
+    int Calculate() override;
+
+protected:
+    const ZrRepresentationItem& m_arg2;
+};
+
+// A curve against a B-rep: face pairs chosen by box distances (with the B-rep's tessellation
+// array) or by a polyline search (with its tessellation pointer), then the placed curve against
+// the exact faces. Result1 lies on the caller's second item.
+class ZRMIVO_API ZrDistanceCurveBrep : public ZrDistanceCurve {
+public:
+    ZrDistanceCurveBrep(const ZrCurve& a, const ZrBrepModel& b) : ZrDistanceCurve(a), m_arg2(b) {}
+    const ZrRepresentationItem& Arg2() const override { return m_arg2; }
+    // -1 without exact data of the B-rep.
+    int Calculate() override;
+
+protected:
+    int CalculateForAnalytics();
+    const ZrBrepModel& m_arg2;
+};
+
+// Two B-reps: up to five closest face pairs of the tessellations, then the exact distance of those
+// faces in order of coarse distance. Also the distance-band and collision-distance modes. Result1
+// lies on the caller's second item.
+class ZRMIVO_API ZrDistanceBrepBrep : public ZrDistanceBrep {
+public:
+    ZrDistanceBrepBrep(const ZrBrepModel& a, const ZrBrepModel& b) : ZrDistanceBrep(a), m_arg2(b) {}
+    const ZrRepresentationItem& Arg2() const override { return m_arg2; }
+    // -1 when either B-rep has no exact data.
+    int Calculate() override;
+
+protected:
+    // The whole computation: placements, face maps, then one of the three modes.
+    int CalculateForAnalytics();
+    // The coarse stage and the refinement into at most one result (or the band results). 0 also
+    // without result (no candidate, nothing measured); -1 on failure.
+    int ComputeDistanceBrepBrep(ZrFaceMap& map1, ZrFaceMap& map2, int precisionType, double tolerance, const ZrArrayOfTessData* array1,
+                                const ZrArrayOfTessData* array2, const ZrAnyTessDataPointer* pointer1, const ZrAnyTessDataPointer* pointer2,
+                                ZrCartesianTransformation3d* transformation1, ZrCartesianTransformation3d* transformation2, int face1, int face2);
+    // The refinement: the candidates in order, each measured on the exact faces, until one lies
+    // within the tolerance or the next coarse distance is more than twice the tolerance away. 0
+    // (found tells whether any was measured), or -1 when interrupted.
+    int ComputeBestRealMinimumDistance(const ZrArrayOfDistances& candidates, ZrFaceMap& map1, ZrFaceMap& map2, int face1, int face2,
+                                       double tolerance, bool& found, double& distance, ZrgVector3d& point1, ZrgVector3d& point2);
+
+    const ZrBrepModel& m_arg2;
+};
+
+// A poly-brep against a B-rep, on the two tessellation pointers only. Result1 lies on the caller's
+// second item; with the clearance check on, a result below the limit is marked.
+class ZRMIVO_API ZrDistancePolyBrepBrep : public ZrDistancePolyBrep {
+public:
+    ZrDistancePolyBrepBrep(const ZrRepresentationItem& a, const ZrBrepModel& b) : ZrDistancePolyBrep(a), m_arg2(b) {}
+    const ZrRepresentationItem& Arg2() const override { return m_arg2; }
+    // -1 without exact data of the B-rep.
+    int Calculate() override;
+
+protected:
+    int CalculateForAnalytics();
+    int ComputeDistancePolyBrepBrep();
+    const ZrBrepModel& m_arg2;
+};
+
+// Two poly-breps, on their tessellation pointers. Result1 lies on the caller's second item.
+class ZRMIVO_API ZrDistancePolyBrepPolyBrep : public ZrDistancePolyBrep {
+public:
+    ZrDistancePolyBrepPolyBrep(const ZrRepresentationItem& a, const ZrRepresentationItem& b) : ZrDistancePolyBrep(a), m_arg2(b) {}
+    const ZrRepresentationItem& Arg2() const override { return m_arg2; }
+    int Calculate() override;
+
+protected:
+    int ComputeDistancePolyBrepPolyBrep();
     const ZrRepresentationItem& m_arg2;
 };

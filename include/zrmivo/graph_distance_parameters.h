@@ -8,13 +8,22 @@
 #include "zrkernel/matrix.h"
 #include "zrkernel/memory_manageable_object.h"
 #include "zrmivo/export.h"
+#include "zrtolm/arrays.h"
 #include "zrtolm/vector3d.h"
 
 class ZrAnyTessData;
 class ZrAnyTessDataPointer;
 class ZrArrayOfDistances;
 class ZrArrayOfTessData;
+class ZrGDBandParam;
+class ZrGDBandParamMultiTess;
+class ZrGraphDistanceBandFaceResult;
+class ZrGraphDistBandResult;
 class ZrMultiTessPointer;
+class ZrPolyBrepData;
+class ZrSource;
+class ZrStoredSRawTessData;
+class ZrTriStock;
 
 // What every search takes: the tolerance (stop threshold of the face measurements, slack of the
 // pruning, added to squared thresholds unsquared) and the degeneracy epsilon (a triangle whose
@@ -96,6 +105,13 @@ public:
 
     // The closest face pairs of the two arrays (see ZrGraphDistanceMultiTess::DistanceMinimize).
     static int DistanceMinimize(const ZrGDPTessTess& p, ZrArrayOfDistances& out, double maxDistance);
+    // Both arrays coloured by their distance bands to each other (band's limits, step and colours;
+    // p's tolerance and epsilon): result's bodies := the merged, subdivided poly-brep of each side
+    // (null without triangles), with styled ranges per band, or, for a side in one band, its
+    // source's style; minimum distances := [band minimum]. Sides farther apart than the band
+    // maximum leave result untouched. 0; -1 when a side cannot be merged, or for a step or a
+    // tolerance that is not positive.
+    static int DistanceBandMinimize(const ZrGDPTessTess& p, const ZrGDBandParam& band, ZrGraphDistBandResult& result);
 
     const ZrArrayOfTessData* tessellationA = nullptr;
     const ZrArrayOfTessData* tessellationB = nullptr;
@@ -145,5 +161,38 @@ public:
     static int DistanceMinimize(const ZrGDParamPointMultiTess& p, ZrArrayOfDistances& out, double maxDistance);
 };
 
-// Carries the distance-band searches.
-class ZRMIVO_API ZrGDBandMultiTess : public ZrGraphicDistance {};
+// Carries the distance-band searches. A band search colours the triangles of one object by their
+// distance to another: band 1 within the band minimum, band 2 within the band maximum, band 3
+// farther (squared distances compared with the limits squared plus the tolerance); triangles
+// across a limit are split at their edge midpoints down to the step.
+class ZRMIVO_API ZrGDBandMultiTess : public ZrGraphicDistance {
+public:
+    // Group 1 against group 2 when both hold pointers, else every pair of the one group that does,
+    // in both directions. Per coloured side: a new raw tessellation of the subdivided copy of its
+    // tessellations (per-vertex colours with option byte 3), its styled ranges per band, and, for a
+    // side in one band, a new source with that band's style; a side beyond the band maximum is
+    // not coloured. The caller takes over the raw tessellations and sources. 0; -1 when both
+    // groups are empty, for a step or a tolerance that is not positive, or when a side could not
+    // be merged (the other sides' output is stored).
+    static int DistanceBandMinimize(const ZrGDBandParamMultiTess& p, ZrGraphDistBandResult& result);
+    // The face pairs of the two objects of group 1 (tessellation pointers to stored surface
+    // tessellations) whose triangle boxes come within the margin (band maximum, or the band
+    // minimum when the maximum is DBL_MAX, plus the tolerance): per pair the exact distance of the
+    // two tessellated faces over those triangles, its points (after each object's matrix) and
+    // triangles, flags 5, sorted by distance; result's minimum the smallest. 0; -1 (result
+    // untouched) unless group 1 holds exactly two such pointers.
+    static int DistanceBandFaceMinimize(const ZrGDBandParamMultiTess& p, ZrGraphDistanceBandFaceResult& result);
+
+protected:
+    // Group 1 coloured against group 2 and group 2 against group 1.
+    static int TwoGroupsDistanceBandMinimize(const ZrGDBandParamMultiTess& p, ZrGraphDistBandResult& result);
+    // Every pair of the pointers, each coloured against the other.
+    static int SimpleGroupDistanceBandMinimize(const ZrGDBandParamMultiTess& p, ZrGraphDistBandResult& result,
+                                               const ZrSArray<const ZrMultiTessPointer*>& pointers, const ZrSArray<ZrMatrix*>& matrices);
+
+private:
+    static int SimpleDistanceBandMinimize(const ZrGDBandParamMultiTess& p, ZrTriStock& own, ZrTriStock& other, ZrPtr<ZrPolyBrepData>& polyBrep,
+                                          ZrSource*& source, ZrStoredSRawTessData*& raw, double& minimum);
+    static int SimpleDistanceBandFaceMinimize(const ZrGDBandParamMultiTess& p, ZrTriStock& a, ZrTriStock& b, ZrArrayOfDistances& entries,
+                                              double& minimum);
+};

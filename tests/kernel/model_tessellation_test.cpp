@@ -366,6 +366,8 @@ TEST(ModelTessellation, BadInputChangesNothing)
     ZrgSurface* anySurface = t.model->GetSurface();
     EXPECT_EQ(ZrTessellate(empty, anySurface, 0, 0, params, nullptr, nullptr), 0);
     EXPECT_EQ(empty->GetTriangles().GetSize(), 0u);
+    // It has no surface to evaluate either: the model of a shell without faces has none.
+    EXPECT_EQ(ZrTessellate(empty, nullptr, 0, 0, params, nullptr, nullptr), 0);
 }
 
 TEST(ModelTessellation, StripeBoxesComeFromThePool)

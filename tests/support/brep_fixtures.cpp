@@ -137,6 +137,14 @@ ZrBrepData* LoadSampleBrep(const std::string& name)
     });
 }
 
+ZrBrepData* MakeBrepFaceOnSurface(const ZrgSurface& surface)
+{
+    const ZrgDomain d = surface.GetDomain();
+    const Handle(Geom_Surface) occ = ZrgSurfaceToOccUntrimmed(surface);
+    if (occ.IsNull() || !d.IsBounded()) return nullptr;
+    return Build([&] { return TopoDS_Shape(BRepBuilderAPI_MakeFace(occ, d.uMin, d.uMax, d.vMin, d.vMax, 1e-7).Face()); });
+}
+
 ZrBrepData* MakeUnboundedPlaneFace()
 {
     return Build([] { return TopoDS_Shape(BRepBuilderAPI_MakeFace(gp_Pln()).Face()); });

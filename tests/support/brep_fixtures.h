@@ -47,5 +47,9 @@ ZrBrepData* MakeBrepSquareWithHole(double side, double holeRadius);
 // The face of data whose box is flat on axis (0 x, 1 y, 2 z) at value (within 1e-6), or null.
 ZrFace* FlatFace(const ZrBrepData& data, int axis, double value);
 
+// One face without a shell on surface over its bounded domain (the four iso-lines of its ends),
+// or null when the surface has no OpenCASCADE form or no bounded domain.
+ZrBrepData* MakeBrepFaceOnSurface(const ZrgSurface& surface);
+
 // Bad-input fixture: one face on the whole plane z = 0 (no bounding edges).
 ZrBrepData* MakeUnboundedPlaneFace();

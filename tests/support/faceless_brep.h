@@ -5,3 +5,5 @@
 
 // New data (count 0) over an empty shape: no face, a face holder that gives none.
 ZrBrepData* MakeFacelessBrepData();
+// New data (count 0) of one open shell without any face.
+ZrBrepData* MakeEmptyShellBrepData();

@@ -389,7 +389,8 @@ int ZrTessellate(ZrAnyTessData* tessellation, const ZrgSurface* surface, int fla
 {
     (void)flag1, (void)flag2;
     auto* stripes = DynamicCast<ZrStripeTessData>(tessellation, kZrKindStripeTessData);
-    if (!stripes || !surface || !stripes->GetPool()) return -1;
+    // A tessellation without faces has nothing to evaluate: it needs no surface.
+    if (!stripes || !stripes->GetPool() || (!surface && stripes->GetFaceStripeSets().GetSize() > 0)) return -1;
     ZrPoolOfPoints& pool = *stripes->GetPool();
     const bool withRegions = regionsFlag && *regionsFlag && regions;
     Outcome outcome;

@@ -1,0 +1,11 @@
+#include "compare/compare_state.h"
+
+CompareState& TheCompareState()
+{
+    static CompareState state;
+    return state;
+}
+
+bool DefaultCompareCancel() { return false; }
+
+void DefaultCompareProgress(double) {}
