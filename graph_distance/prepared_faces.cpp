@@ -16,10 +16,6 @@ const char kPreparedKey = 0;
 
 using Point = double[3];
 
-struct Range {
-    int node, begin, end;
-};
-
 // Splits items [begin, end) at their middle by key along the longest axis of box; the middle.
 template <class Key>
 int SplitAtMedian(std::vector<int>& items, int begin, int end, const ZrGDOrientedBox& box, Key key)
@@ -147,15 +143,20 @@ void ZrGDPreparedFaces::PrepareFace(int number, const ZrAnySolidFaceTessData& re
             const double* c = &centres[3 * static_cast<std::size_t>(t)];
             return axis[0] * c[0] + axis[1] * c[1] + axis[2] * c[2];
         });
-        const int children = static_cast<int>(m_nodes.size());
-        m_nodes[static_cast<std::size_t>(range.node)].children = children;
-        m_nodes.emplace_back();
-        m_nodes.emplace_back();
-        pending.push_back({children + 1, middle, range.end});
-        pending.push_back({children, range.begin, middle});
+        SplitNode(range, middle, pending);
     }
     m_triangleOrder.insert(m_triangleOrder.end(), order.begin(), order.end());
     face.nodeCount = static_cast<int>(m_nodes.size()) - face.root;
+}
+
+void ZrGDPreparedFaces::SplitNode(const Range& range, int middle, std::vector<Range>& pending)
+{
+    const int children = static_cast<int>(m_nodes.size());
+    m_nodes[static_cast<std::size_t>(range.node)].children = children;
+    m_nodes.emplace_back();
+    m_nodes.emplace_back();
+    pending.push_back({children + 1, middle, range.end});
+    pending.push_back({children, range.begin, middle});
 }
 
 void ZrGDPreparedFaces::BuildFacesHierarchy()
@@ -193,11 +194,6 @@ void ZrGDPreparedFaces::BuildFacesHierarchy()
             const double* c = GetNode(GetFace(f).root).box.centre;
             return axis[0] * c[0] + axis[1] * c[1] + axis[2] * c[2];
         });
-        const int children = static_cast<int>(m_nodes.size());
-        m_nodes[static_cast<std::size_t>(range.node)].children = children;
-        m_nodes.emplace_back();
-        m_nodes.emplace_back();
-        pending.push_back({children + 1, middle, range.end});
-        pending.push_back({children, range.begin, middle});
+        SplitNode(range, middle, pending);
     }
 }

@@ -67,10 +67,16 @@ public:
     int FacesRoot() const { return m_facesRoot; }
 
 private:
+    // Items [begin, end) of a hierarchy under construction, to become node.
+    struct Range {
+        int node, begin, end;
+    };
     bool Matches(const ZrAnyTessData& tessellation) const;
     void Build(const ZrAnySolidFaceTessData* records, int count);
     void PrepareFace(int number, const ZrAnySolidFaceTessData& record, std::vector<int>& vertexOf);
     void BuildFacesHierarchy();
+    // Gives the node of range two new children, [begin, middle) and [middle, end), still to build.
+    void SplitNode(const Range& range, int middle, std::vector<Range>& pending);
 
     // The arrays as prepared.
     const float* m_coordinates = nullptr;

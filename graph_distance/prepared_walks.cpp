@@ -114,6 +114,29 @@ ZrGDPairResult WalkInTriangleOrder(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
     return best;
 }
 
+// visit(face) for each face of side whose placed hull lies within threshold of box (box gaps as
+// the searches store them), in the order of the hierarchy of the faces.
+template <class Visit>
+void ForFacesWithin(ZrGDPlacedSide& side, const ZrgBoundingBox& box, double threshold, Visit visit)
+{
+    const ZrGDPreparedFaces& prepared = side.Prepared();
+    if (prepared.FacesRoot() < 0) return;
+    int stack[kZrBoxHierarchyStack];
+    int depth = 0;
+    stack[depth++] = prepared.FacesRoot();
+    while (depth > 0) {
+        const int node = stack[--depth];
+        if (!(BoxGapLowerBound(side.FacesNodeHull(node), box) <= threshold)) continue;
+        const Node& n = prepared.GetNode(node);
+        if (n.children < 0) {
+            visit(prepared.FaceAt(n.first));
+        } else {
+            stack[depth++] = n.children + 1;
+            stack[depth++] = n.children;
+        }
+    }
+}
+
 }  // namespace
 
 ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double bound, double stopThreshold, double epsilon)
@@ -220,22 +243,7 @@ int SearchPreparedPairs(ZrGDPlacedSide& a, ZrGDPlacedSide& b, double threshold, 
     } else if (pb.FacesRoot() >= 0) {
         hullB = b.FacesNodeHull(pb.FacesRoot());
     }
-    if (hullB.IsValid() && pa.FacesRoot() >= 0) {
-        int stack[kZrBoxHierarchyStack];
-        int depth = 0;
-        stack[depth++] = pa.FacesRoot();
-        while (depth > 0) {
-            const int node = stack[--depth];
-            if (!(BoxGapLowerBound(a.FacesNodeHull(node), hullB) <= threshold)) continue;
-            const Node& n = pa.GetNode(node);
-            if (n.children < 0) {
-                near[static_cast<std::size_t>(pa.FaceAt(n.first))] = true;
-            } else {
-                stack[depth++] = n.children + 1;
-                stack[depth++] = n.children;
-            }
-        }
-    }
+    if (hullB.IsValid()) ForFacesWithin(a, hullB, threshold, [&](int fa) { near[static_cast<std::size_t>(fa)] = true; });
 
     return SearchFacePairs(
         nA, nB, [&](unsigned i) { return facesA ? (*facesA)[static_cast<int>(i)] : static_cast<int>(i); },
@@ -253,21 +261,7 @@ int SearchPreparedPairs(ZrGDPlacedSide& a, ZrGDPlacedSide& b, double threshold, 
                 for (int fb : *facesB) consider(fb);
                 return;
             }
-            if (pb.FacesRoot() < 0) return;
-            int stack[kZrBoxHierarchyStack];
-            int depth = 0;
-            stack[depth++] = pb.FacesRoot();
-            while (depth > 0) {
-                const int node = stack[--depth];
-                if (!(BoxGapLowerBound(b.FacesNodeHull(node), boxA) <= limit)) continue;
-                const Node& n = pb.GetNode(node);
-                if (n.children < 0) {
-                    consider(pb.FaceAt(n.first));
-                } else {
-                    stack[depth++] = n.children + 1;
-                    stack[depth++] = n.children;
-                }
-            }
+            ForFacesWithin(b, boxA, limit, consider);
         },
         threshold, out, refine);
 }
