@@ -12,8 +12,18 @@ ZrHLRFace::~ZrHLRFace()
     for (ZrHLREdge*& edge : m_edges)
         if (edge && ZrHLREdge::DetachFace(edge, this)) edge = nullptr;
     // Both parts of a split face name its silhouettes; the part facing the viewer owns them.
-    if (m_state == 1)
-        for (ZrHLREdge* silhouette : m_silhouettes) delete silhouette;
+    for (ZrHLREdge* silhouette : m_silhouettes) {
+        if (!silhouette) continue;
+        ZrHLRFace* back = silhouette->GetSecondFace();
+        if (m_state != 1) {
+            if (back == this) silhouette->SetFaces(silhouette->GetFirstFace(), nullptr);
+            continue;
+        }
+        if (back && back != this)
+            for (ZrHLREdge*& entry : back->m_silhouettes)
+                if (entry == silhouette) entry = nullptr;
+        delete silhouette;
+    }
 }
 
 bool ZrHLRFace::IsCulled() const { return m_input && m_input->IsCulled(); }

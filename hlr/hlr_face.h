@@ -6,7 +6,8 @@
 //
 // face.cpp: life cycle, triangles, projection and classification; face_edges.cpp: boundary edges
 // from wires or from triangles; face_hides_point.cpp: whether the face hides a point, quadrant
-// lists; face_silhouette_split.cpp: SplitAtSilhouette; face_crossings.cpp: SplitAgainst.
+// lists; face_silhouette_split.cpp: SplitAtSilhouette, ReassignEdgePieces; face_crossings.cpp:
+// SplitAgainst with faces and wires.
 #include <cstdint>
 
 #include "hlr/hlr_element.h"
@@ -17,6 +18,7 @@
 
 class ZrHLRCurve;
 class ZrHLREdge;
+class ZrHLRFreeCurve;
 class ZrHLRInput;
 
 // A triangle of a face: three vertex indices (coordinate offsets).
@@ -32,8 +34,9 @@ class ZrHLRFace : public ZrHLRElement {
 public:
     // A face of input's tessellation (input may be null: a face of no tessellation).
     ZrHLRFace(ZrHLRInput* input, int faceIndex) : m_input(input), m_faceIndex(faceIndex) {}
-    // Lets go of the edges (an edge goes with its last face) and, facing the viewer, deletes the
-    // silhouettes.
+    // Lets go of the edges (an edge goes with its last face). Facing the viewer it deletes the
+    // silhouettes (and takes them from the back part's list); as a back part it clears itself from
+    // them, so that no silhouette names a face that is gone.
     ~ZrHLRFace() override;
 
     int GetType() const override { return kZrHLRTypeFace; }
@@ -66,6 +69,10 @@ public:
     ZrTArray<ZrHLREdge*>& Silhouettes() { return m_silhouettes; }
     const ZrTArray<ZrHLREdge*>& Silhouettes() const { return m_silhouettes; }
     void SetState(std::int16_t state) { m_state = state; }
+    // Puts pieces in place of oldEdge in the edge list: the first entry naming oldEdge takes the
+    // first piece (oldEdge lets go of this face), the others are appended. Without such an entry
+    // nothing changes. Always 0.
+    int ReassignEdgePieces(ZrHLREdge* oldEdge, const ZrTArray<ZrHLREdge*>& pieces);
 
     bool AreTrianglesLoaded() const { return (m_flags & kTrianglesLoaded) != 0; }
     void MarkTrianglesLoaded() { m_flags |= kTrianglesLoaded; }
@@ -87,6 +94,15 @@ public:
     // that costs fewer than 2n + 1 list entries. 0; -1 without tessellation or for a vertex that
     // cannot be projected.
     int BuildQuadrantLists(const ZrHLRView& view);
+    // The crossings of this face's curves (edges, then silhouettes) with other's: each curve is
+    // split where it lies behind, and its new pieces hidden by the other face are marked hidden.
+    // 0 (also when the boxes are apart in the view plane); -1 for a null face or a curve not
+    // projected.
+    int SplitAgainstFace(ZrHLRFace* other);
+    // The crossings of this face's curves with wire: the wire is split where it lies behind them
+    // and its new pieces hidden by this face are marked hidden; the face's curves are left whole.
+    // 0; -1 for a null wire.
+    int SplitAgainstFreeCurve(ZrHLRFreeCurve* wire);
     // code := 2 when the face lies in front of point (view space) on the ray towards the viewer,
     // else 4. Always 0.
     int HidesPoint(const ZrgVector3d& point, std::uint8_t& code) const;
