@@ -157,7 +157,14 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
     const ZrGDKernelSlack slack(a.FaceBox(fa), b.FaceBox(fb));
     double reach = slack.Beyond(best.squared);
     WalkNodePairs(
-        a, fa, b, fb, [&](int na, int nb) { return OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb)); },
+        a, fa, b, fb,
+        [&](int na, int nb) {
+            // The exact boxes of the nodes' triangles first: when they already rule the pair out,
+            // the oriented boxes need not be carried.
+            const double aligned = SquaredBoxGap(a.NodeTriangleBoxes(fa, na), b.NodeTriangleBoxes(fb, nb));
+            if (aligned > reach) return aligned;
+            return std::max(aligned, OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb)));
+        },
         [&](double gap) { return gap <= reach; },
         [&](const Node& x, const Node& y) {
             for (int k = x.first; k < x.first + x.count; ++k) {

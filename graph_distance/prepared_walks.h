@@ -2,8 +2,9 @@
 // The walks of the face-pair searches over prepared faces (prepared_walks.cpp, but for the
 // templates here): the closest triangle pair of two faces, the sub-box bound of a face pair, the N
 // nearest face pairs and the candidate search. Each visits a pair of nodes only while its bound can
-// still matter: oriented-box gaps for distances, the axis-aligned boxes that hold them for box
-// gaps, and at the leaves the triangles' own boxes and frames.
+// still matter: for distances the gaps of the exact boxes of their triangles and of their
+// oriented boxes, for box gaps the exact boxes alone, and at the leaves the triangles' own boxes
+// and frames.
 #include <queue>
 #include <vector>
 
