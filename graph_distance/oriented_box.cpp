@@ -1,3 +1,4 @@
+// Oriented boxes: fitted to points, placed by a side's matrix, and the gap between two of them.
 #include "graph_distance/oriented_box.h"
 
 #include <algorithm>

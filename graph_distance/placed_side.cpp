@@ -1,3 +1,4 @@
+// ZrGDPlacedSide: a side's prepared faces placed by its matrix as far as one search reaches.
 #include "graph_distance/placed_side.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ZrGDPreparedFaces: per-face triangles, vertices, boxes and hierarchies kept with a tessellation.
 // The hierarchies are built top-down: a range of items becomes a leaf or is split at the median of
 // their centres along the longest axis of its box (O(n log n)).
 #include "graph_distance/prepared_faces.h"

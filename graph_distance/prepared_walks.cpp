@@ -1,3 +1,4 @@
+// The walks over prepared faces: closest triangle pair, sub-box bound and candidate search.
 #include "graph_distance/prepared_walks.h"
 
 #include <algorithm>

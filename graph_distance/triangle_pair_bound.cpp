@@ -1,3 +1,4 @@
+// TrianglePairBounds: lower and upper bounds of a triangle pair's squared distance.
 #include "graph_distance/triangle_pair_bound.h"
 
 #include <algorithm>
