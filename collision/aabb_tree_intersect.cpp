@@ -83,13 +83,14 @@ private:
         const ZrTArray<unsigned>& fb = b.GetTriangleFaceInidce();
         for (unsigned i = 0; i < na; ++i) {
             const unsigned faceA = i < fa.GetSize() ? fa.GetData()[i] : 0u;
+            const ZrLimitTestTriangle triangleA(va + 3 * i);
             for (unsigned j = 0; j < nb; ++j) {
                 const unsigned faceB = j < fb.GetSize() ? fb.GetData()[j] : 0u;
                 if (m_record.GetFaceFaceCoupleInterference(faceA, faceB)) continue;
                 ++m_stats.trianglePairs;
                 bool hit = false;
                 double distance = 0.0;
-                TestTrianglePairWithinLimit(va + 3 * i, vb + 3 * j, WalkLimit(m_record), hit, distance, &m_stats);
+                TestTrianglePairWithinLimit(triangleA, ZrLimitTestTriangle(vb + 3 * j), WalkLimit(m_record), hit, distance, &m_stats);
                 if (!hit) continue;
                 ++m_stats.hits;
                 if (m_record.UpdateCollisionResult(distance, faceA, faceB, true) != 0) return -1;

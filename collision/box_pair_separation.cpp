@@ -83,98 +83,83 @@ double ZrBoxPairSeparation::LargestGap(const Node& a, const Node& b, double stop
     return m_oriented ? OrientedGap(a, b, stopAbove) : WorldBoxesGap(a, b, stopAbove);
 }
 
-// The pair in a's frame: R[i][j] = aᵢ·bⱼ (with its absolute values, slackened), t the centre offset
-// along a's axes, and b's half sizes as lengths of the first frame.
-struct ZrBoxPairSeparation::Relative {
-    double R[3][3], absR[3][3], t[3], halfB[3];
-};
+namespace {
 
-void ZrBoxPairSeparation::Relate(const Node& a, const Node& b, Relative& rel) const
+// The separating-axis test of two oriented boxes in a's frame, given R[i][j] = aᵢ·bⱼ (with its
+// absolute values, slackened), t (the centre offset along a's axes) and both half sizes as lengths
+// of a's frame. take(gap, sine2) receives the gap along each axis scaled by the axis' length, whose
+// square is sine2 (1 for the face axes, sin² of the edges' angle for aᵢ × bⱼ); it answers true to
+// stop. Cross axes of nearly parallel edges are left out: their gap is also seen along face axes.
+template <class Take>
+void VisitAxisGaps(const double R[3][3], const double absR[3][3], const double t[3], const double ha[3], const double hb[3], Take&& take)
 {
-    double axesB[3][3], centreB[3];
-    double* halfB = rel.halfB;
+    for (int i = 0; i < 3; ++i)
+        if (take(std::fabs(t[i]) - (ha[i] + hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2]), 1.0)) return;
+    for (int j = 0; j < 3; ++j)
+        if (take(std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) - (ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j] + hb[j]),
+                 1.0))
+            return;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const double cosine2 = R[i][j] * R[i][j], sine2 = cosine2 < 1.0 ? 1.0 - cosine2 : 0.0;
+            if (!(sine2 > kParallelSine * kParallelSine)) continue;
+            const double reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] + hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+            if (take(std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) - reach, sine2)) return;
+        }
+    }
+}
+
+}  // namespace
+
+template <class Take>
+void ZrBoxPairSeparation::VisitOrientedGaps(const Node& a, const Node& b, Take&& take) const
+{
+    // b's axes, centre and half sizes in the first frame.
+    double axesB[3][3], centreB[3], halfB[3];
     for (int j = 0; j < 3; ++j) {
         halfB[j] = b.half[j] * m_scale;
         for (int c = 0; c < 3; ++c) axesB[j][c] = b.axes[j][0] * m_rotation[0][c] + b.axes[j][1] * m_rotation[1][c] + b.axes[j][2] * m_rotation[2][c];
     }
     for (int c = 0; c < 3; ++c)
         centreB[c] = (b.centre[0] * m_rotation[0][c] + b.centre[1] * m_rotation[1][c] + b.centre[2] * m_rotation[2][c]) * m_scale + m_translation[c];
+    double R[3][3], absR[3][3], t[3];
     const double d[3] = {centreB[0] - a.centre[0], centreB[1] - a.centre[1], centreB[2] - a.centre[2]};
     for (int i = 0; i < 3; ++i) {
-        rel.t[i] = d[0] * a.axes[i][0] + d[1] * a.axes[i][1] + d[2] * a.axes[i][2];
+        t[i] = d[0] * a.axes[i][0] + d[1] * a.axes[i][1] + d[2] * a.axes[i][2];
         for (int j = 0; j < 3; ++j) {
-            rel.R[i][j] = a.axes[i][0] * axesB[j][0] + a.axes[i][1] * axesB[j][1] + a.axes[i][2] * axesB[j][2];
-            rel.absR[i][j] = std::fabs(rel.R[i][j]) + kRotationSlack;
+            R[i][j] = a.axes[i][0] * axesB[j][0] + a.axes[i][1] * axesB[j][1] + a.axes[i][2] * axesB[j][2];
+            absR[i][j] = std::fabs(R[i][j]) + kRotationSlack;
         }
     }
+    VisitAxisGaps(R, absR, t, a.half, halfB, take);
 }
 
 bool ZrBoxPairSeparation::OrientedSeparated(const Node& a, const Node& b, double margin) const
 {
-    Relative rel;
-    Relate(a, b, rel);
-    const auto& R = rel.R;
-    const auto& absR = rel.absR;
-    const double* t = rel.t;
-    const double* halfB = rel.halfB;
-    const double* ha = a.half;
-    // As OrientedGap with stopAbove = margin, without its square roots: along a cross axis of
-    // length sine, gap / sine > m is gap > 0 and gap² > m²·sine². A NaN gap separates nothing.
-    const double m = margin * m_firstScale;
-    for (int i = 0; i < 3; ++i)
-        if (std::fabs(t[i]) - (ha[i] + halfB[0] * absR[i][0] + halfB[1] * absR[i][1] + halfB[2] * absR[i][2]) > m) return true;
-    for (int j = 0; j < 3; ++j)
-        if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) - (ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j] + halfB[j]) > m)
-            return true;
-    const double m2 = m > 0.0 ? m * m : 0.0;
-    for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-        for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            const double sine2 = std::fmax(0.0, 1.0 - R[i][j] * R[i][j]);
-            if (!(sine2 > kParallelSine * kParallelSine)) continue;
-            const double reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] + halfB[j1] * absR[i][j2] + halfB[j2] * absR[i][j1];
-            const double gap = std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) - reach;
-            if (m >= 0.0 ? gap > 0.0 && gap * gap > m2 * sine2 : gap > m * std::sqrt(sine2)) return true;
-        }
-    }
-    return false;
+    // As OrientedGap with stopAbove = margin, without its square roots: along an axis of length
+    // sine, gap / sine > m is gap > 0 and gap² > m²·sine². A NaN gap separates nothing.
+    const double m = margin * m_firstScale, m2 = m * m;
+    bool separated = false;
+    VisitOrientedGaps(a, b, [&](double gap, double sine2) {
+        separated = m >= 0.0 ? gap > 0.0 && gap * gap > m2 * sine2 : gap > m * std::sqrt(sine2);
+        return separated;
+    });
+    return separated;
 }
 
 double ZrBoxPairSeparation::OrientedGap(const Node& a, const Node& b, double stopAbove) const
 {
-    Relative rel;
-    Relate(a, b, rel);
-    const auto& R = rel.R;
-    const auto& absR = rel.absR;
-    const double* t = rel.t;
-    const double* halfB = rel.halfB;
-    const double* ha = a.half;
     // Gaps in the first frame; stopAbove and the answer in world lengths.
     const double stop = stopAbove * m_firstScale;
     double largest = -HUGE_VAL;
-    const auto take = [&](double gap) {
+    VisitOrientedGaps(a, b, [&](double gap, double sine2) {
         // A NaN gap (a bound that is not finite) tells nothing and is left out.
-        if (gap > largest) largest = gap;
+        const double along = sine2 == 1.0 ? gap : gap / std::sqrt(sine2);
+        if (along > largest) largest = along;
         return largest > stop;
-    };
-    for (int i = 0; i < 3; ++i)
-        if (take(std::fabs(t[i]) - (ha[i] + halfB[0] * absR[i][0] + halfB[1] * absR[i][1] + halfB[2] * absR[i][2])))
-            return largest / m_firstScale;
-    for (int j = 0; j < 3; ++j)
-        if (take(std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) - (ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j] + halfB[j])))
-            return largest / m_firstScale;
-    // aᵢ × bⱼ, of length the sine of their angle: the gap along it is divided by that length.
-    for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-        for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            const double sine = std::sqrt(std::fmax(0.0, 1.0 - R[i][j] * R[i][j]));
-            if (!(sine > kParallelSine)) continue;
-            const double reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] + halfB[j1] * absR[i][j2] + halfB[j2] * absR[i][j1];
-            if (take((std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) - reach) / sine)) return largest / m_firstScale;
-        }
-    }
+    });
     return largest / m_firstScale;
 }
 

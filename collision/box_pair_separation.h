@@ -31,8 +31,9 @@ public:
 
 private:
     double LargestGap(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, double stopAbove) const;
-    struct Relative;
-    void Relate(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, Relative& rel) const;
+    // Calls take(gap, sine2) per separating axis of the oriented test (see the source).
+    template <class Take>
+    void VisitOrientedGaps(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, Take&& take) const;
     double OrientedGap(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, double stopAbove) const;
     bool OrientedSeparated(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, double margin) const;
     double WorldBoxesGap(const ZrPreparedTessellation::Node& a, const ZrPreparedTessellation::Node& b, double stopAbove) const;

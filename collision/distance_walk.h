@@ -13,12 +13,30 @@ inline float WalkLimit(const CCollisionParamAndResult& record)
 }
 
 // triangle_pair_within_limit.cpp
+// A triangle (three float corners) as the pair test reads it: what does not depend on the other
+// triangle or on the limit is worked out once for every pair it takes part in.
+struct ZrLimitTestTriangle {
+    explicit ZrLimitTestTriangle(const float* const* corners);
+    float corners[9];
+    double exact[9];           // the corners in double
+    double low[3], high[3];    // its box (a NaN coordinate passed over)
+    double normal[3];          // edge 0 x edge 1, unnormalised
+    double normalLength;       // not above 0 for a triangle without a plane
+    double edgeExtent;         // the largest edge component
+    float boxCentre[3], boxHalf[3];  // its float box, not grown
+};
+
 // Whether triangles A and B come within lim of each other: neither may lie beyond lim across the
 // other's plane, and each one's box grown by lim must overlap the other triangle (single precision,
 // separating axes), before the exact distance in double. The prefilters only drop pairs whose
 // distance exceeds the bound, so the outcome is that of the exact distance alone.
-void TestTrianglePairWithinLimit(const float* const* triangleA, const float* const* triangleB, float lim, bool& hit, double& distance,
+void TestTrianglePairWithinLimit(const ZrLimitTestTriangle& a, const ZrLimitTestTriangle& b, float lim, bool& hit, double& distance,
                                  ZrAABBTreeStats* stats);
+inline void TestTrianglePairWithinLimit(const float* const* triangleA, const float* const* triangleB, float lim, bool& hit, double& distance,
+                                        ZrAABBTreeStats* stats)
+{
+    TestTrianglePairWithinLimit(ZrLimitTestTriangle(triangleA), ZrLimitTestTriangle(triangleB), lim, hit, distance, stats);
+}
 
 // prepared_distance_walk.cpp
 // The distance-mode walk of two built trees over the prepared hierarchies of the tessellations they

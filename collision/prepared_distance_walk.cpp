@@ -4,6 +4,7 @@
 // limit. The triangles tested are the trees' own placed float triangles, by the same test as the
 // box-tree walk: every pair within the limit is still tested, so the smallest distance, the type
 // and the contact stop are those of the box-tree walk, whatever the order.
+#include <optional>
 #include <queue>
 
 #include "collision/box_pair_separation.h"
@@ -76,18 +77,24 @@ int WalkPreparedDistances(const BVTree<CAABBoxTree>& first, const BVTree<CAABBox
             continue;
         }
         ++stats.leafPairs;
+        // The second leaf's triangles are read once for the pairs of the first's.
+        const auto read = [](const Side& side, const Prepared::Triangle& t) {
+            const float* v[3] = {side.coordinates + t.offsets[0], side.coordinates + t.offsets[1], side.coordinates + t.offsets[2]};
+            return ZrLimitTestTriangle(v);
+        };
+        std::optional<ZrLimitTestTriangle> second[Prepared::kLeafSize];
         for (int i = 0; i < n1.count; ++i) {
             const Prepared::Triangle& t1 = a.prepared->TriangleAt(n1.first + i);
-            const float* v1[3] = {a.coordinates + t1.offsets[0], a.coordinates + t1.offsets[1], a.coordinates + t1.offsets[2]};
+            const ZrLimitTestTriangle first = read(a, t1);
             for (int j = 0; j < n2.count; ++j) {
                 const Prepared::Triangle& t2 = b.prepared->TriangleAt(n2.first + j);
                 const unsigned face1 = static_cast<unsigned>(t1.face), face2 = static_cast<unsigned>(t2.face);
                 if (record.GetFaceFaceCoupleInterference(face1, face2)) continue;
                 ++stats.trianglePairs;
-                const float* v2[3] = {b.coordinates + t2.offsets[0], b.coordinates + t2.offsets[1], b.coordinates + t2.offsets[2]};
+                if (!second[j]) second[j].emplace(read(b, t2));
                 bool hit = false;
                 double distance = 0.0;
-                TestTrianglePairWithinLimit(v1, v2, WalkLimit(record), hit, distance, &stats);
+                TestTrianglePairWithinLimit(first, *second[j], WalkLimit(record), hit, distance, &stats);
                 if (!hit) continue;
                 ++stats.hits;
                 if (record.UpdateCollisionResult(distance, face1, face2, true) != 0) return -1;

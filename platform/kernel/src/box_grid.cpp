@@ -1,3 +1,4 @@
+// ZrBoxGrid: a regular grid of cells over a box, and rays cast through it.
 #include "zrkernel/box_grid.h"
 
 #include <algorithm>
@@ -5,7 +6,6 @@
 
 namespace {
 
-bool IsFinite(const ZrgVector3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 double Coordinate(const ZrgVector3d& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
 }  // namespace

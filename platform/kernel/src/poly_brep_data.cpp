@@ -1,3 +1,4 @@
+// ZrPolyBrepData: the point pool and the eight entity arrays, copies, kind mask and boxes.
 #include "zrkernel/poly_brep_data.h"
 
 #include "tess_vertex.h"
@@ -236,7 +237,7 @@ int ZrTriangleBasedEntity::ComputeBoundingBox(const ZrTriangle& triangle, const 
     for (const ZrIndexPair& corner : triangle.corners) {
         if (corner.point < 0 || static_cast<unsigned>(corner.point) + 3 > count) return -1;
         const ZrgVector3d p = PlaceVertex(pool->GetCoordinates() + corner.point, matrix);
-        if (!IsFinitePoint(p)) return -1;
+        if (!IsFinite(p)) return -1;
         hull.AddPoint(p);
     }
     box = hull;

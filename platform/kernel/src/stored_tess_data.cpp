@@ -1,3 +1,4 @@
+// The stored tessellations (solid faces, raw, wires, 2D wires): points, faces and boxes.
 #include "zrkernel/stored_tess_data.h"
 
 #include <vector>
@@ -272,7 +273,7 @@ int ZrStoredW2DTessData::ComputeBox(ZrgBoundingBox& box, const ZrMatrix* matrix)
     for (unsigned i = 0; i + 2 <= m_coordinates.GetSize(); i += 2) {
         const float p[3] = {m_coordinates[static_cast<int>(i)], m_coordinates[static_cast<int>(i + 1)], 0.0f};
         const ZrgVector3d q = PlaceVertex(p, matrix);
-        if (IsFinitePoint(q))
+        if (IsFinite(q))
             box.AddPoint(q);
         else
             status = -1;

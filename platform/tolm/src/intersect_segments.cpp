@@ -1,11 +1,8 @@
+// ZrgIntersectSegments: the common points of two segments within a tolerance.
 #include <algorithm>
 #include <cmath>
 
-#include "solver_support.h"
 #include "zrtolm/solvers.h"
-
-using zr_solvers::IsFinite;
-using zr_solvers::SquaredLength;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// ZrgBSplineSurface: creation, copies, motion and data access.
 #include <BSplSLib.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -5,7 +6,7 @@
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include "geometry_checks.h"
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "zrtolm/surface_bspline.h"
 
 int ZrgBSplineSurface::Create(const ZrTStructArray<ZrgVector3d>& controlPoints, unsigned nU, unsigned nV, const ZrTArray<double>& weights,
@@ -17,9 +18,9 @@ int ZrgBSplineSurface::Create(const ZrTStructArray<ZrgVector3d>& controlPoints, 
     if (weights.GetSize() != 0 && weights.GetSize() != controlPoints.GetSize()) return -1;
     if (uKnots.GetSize() < 2 || vKnots.GetSize() < 2 || uKnots.GetSize() != uMultiplicities.GetSize() || vKnots.GetSize() != vMultiplicities.GetSize()) return -1;
     for (const ZrgVector3d& p : controlPoints)
-        if (!ZrgIsFinite(p)) return -1;
+        if (!IsFinite(p)) return -1;
     for (double w : weights)
-        if (!(w > 0.0) || !ZrgIsFinite(w)) return -1;
+        if (!(w > 0.0) || !std::isfinite(w)) return -1;
     struct Made : ZrgBSplineSurface {};
     ZrgBSplineSurface* s = new Made;
     s->m_controlPoints = controlPoints;
@@ -54,7 +55,7 @@ int ZrgBSplineSurface::Clone(ZrgSurface*& out) const
 int ZrgBSplineSurface::Transform(const ZrgAxis2Placement& placement, const ZrgVector3d* scale)
 {
     const ZrgVector3d k = scale ? *scale : ZrgVector3d(1.0, 1.0, 1.0);
-    if (!ZrgIsFinite(k)) return -1;
+    if (!IsFinite(k)) return -1;
     for (ZrgVector3d& p : m_controlPoints) p = placement.MapPoint(k.x * p.x, k.y * p.y, k.z * p.z);
     return 0;
 }
