@@ -27,8 +27,6 @@ bool InsideGrownBox(const ZrgBoundingBox& box, const ZrgVector3d& p, double g)
            p.z <= box.max.z + g;
 }
 
-double Length(const ZrgVector3d& v) { return std::sqrt(Dot(v, v)); }
-
 void CornerDoubles(const sINDEXEDTRIANGLE& t, double out[9])
 {
     for (int i = 0; i < 3; ++i) {

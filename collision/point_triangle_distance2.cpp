@@ -15,8 +15,8 @@ double PointTriangleDistance2(const double* P, const double* V0, const double*, 
     // Collinear corners (det exactly 0, where region 0 would divide by zero): the triangle's longest
     // side, its corners rebuilt from the caller's edges.
     if (det == 0.0) {
-        const Vec3 V1 = Add(V0, E0);
-        const Vec3 V2 = Add(V0, E1);
+        const ZrgVector3d V1 = ZrgVector3d(V0) + ZrgVector3d(E0);
+        const ZrgVector3d V2 = ZrgVector3d(V0) + ZrgVector3d(E1);
         const double value = LongestSideSquaredDistance(P, V0, V1.Data(), V2.Data(), q.a, q.c, ps, pt);
         *s = ps;
         *t = pt;

@@ -26,8 +26,6 @@ constexpr int kMaxSubdivisionDepth = 24;
 // Tested points at most (the limit of the nearest-triangle entries).
 constexpr unsigned kMaxTestedPoints = 0xFFFFFFF;
 
-double Length(const ZrgVector3d& v) { return std::sqrt(Dot(v, v)); }
-
 // Record: the uncovered point, then the corners of its nearest candidate when there is one.
 void Report(const ZrCoveringTriangleSet& set, const ZrgVector3d& p, int candidate, double record[12])
 {

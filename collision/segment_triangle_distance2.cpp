@@ -34,7 +34,7 @@ double SegmentTriangleDistance2(const double* P0, const double* P1, const double
                                 const double* V2, const double* E0, const double* E1, double epsilon, double* r,
                                 double* s, double* t)
 {
-    const Vec3 end = Add(P0, D);
+    const ZrgVector3d end = ZrgVector3d(P0) + ZrgVector3d(D);
     const SegmentTriangleInput in = {P0, P1, D, end.Data(), V0, V1, V2, E0, E1, epsilon};
     const CollisionPolicy policy = {V0, V1, V2, E0, E1, epsilon};
     double value = 0.0, pr = 0.0, ps = 0.0, pt = 0.0;

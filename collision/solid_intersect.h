@@ -46,11 +46,6 @@ public:
 
 using SolidFaceRecord = ZrMivoSolidIntersect::FaceRecord;
 
-inline double SquaredDistance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return Dot(d, d);
-}
 // The box grown by the length by on every side.
 inline ZrgBoundingBox GrownBox(ZrgBoundingBox box, double by)
 {

@@ -23,8 +23,6 @@ constexpr double kTriangleIntersectEpsilon = 1e-15;
 // Status of BoxOverlap for boxes apart by more than the tolerance.
 constexpr int kBoxesDisjoint = 20;
 
-double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return std::sqrt(SquaredDistance(a, b)); }
-
 // Each coordinate within tolerance (bounds included); a NaN gives false.
 bool IsSamePoint(double tolerance, const ZrgVector3d& a, const ZrgVector3d& b)
 {

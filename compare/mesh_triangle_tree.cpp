@@ -9,8 +9,6 @@ namespace {
 // A triangle with a side shorter than this (squared length) takes no part in the search.
 constexpr double kMinSquaredSide = 1e-12;
 
-double SquaredLength(const ZrgVector3d& v) { return Dot(v, v); }
-
 // point lies in box widened by margin on every axis (a NaN anywhere says no).
 bool IsInWidenedBox(const ZrgVector3d& point, const ZrgBoundingBox& box, double margin)
 {

@@ -1,7 +1,5 @@
 // Curve to curve: the kernel's extremum search on the two placed curves (B-splines and lines), after
 // the parallel-line shortcut when it is asked for. Result1 lies on the first argument.
-#include <cmath>
-
 #include "distance/exact_curve.h"
 #include "distance/parallel_lines.h"
 #include "distance/placed_points.h"
@@ -43,12 +41,6 @@ int SearchExtrema(const ZrgCurve& curve1, const ZrgInterval& range1, const ZrgCu
         std::swap(solution.point1, solution.point2);
     }
     return 0;
-}
-
-double Distance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return std::sqrt(Dot(d, d));
 }
 
 }  // namespace

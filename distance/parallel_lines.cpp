@@ -18,8 +18,6 @@ bool LineEnds(const ZrgCurve* curve, const ZrgInterval& range, ZrgVector3d& star
     return curve->Evaluate(range.start, kCurveEvaluationPrecision, start) == 0 && curve->Evaluate(range.end, kCurveEvaluationPrecision, end) == 0;
 }
 
-double Length(const ZrgVector3d& v) { return std::sqrt(Dot(v, v)); }
-
 }  // namespace
 
 void ProjectPointOnLine(ZrgVector3d& out, const ZrgVector3d& origin, const ZrgVector3d& unitDirection, const ZrgVector3d& point)

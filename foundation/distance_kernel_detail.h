@@ -1,28 +1,15 @@
 #pragma once
-// Shared inner steps of the distance kernels (foundation/ and collision/): small vector arithmetic on
-// three-double arrays, the point/triangle region method and the segment/triangle candidate search.
+// Shared inner steps of the distance kernels (foundation/ and collision/): the point/triangle region
+// method and the segment/triangle candidate search, on points of three doubles.
 // Expressions keep the operand order of the published methods: results are fixed to the last bit.
 #include <cfloat>
 #include <cmath>
 
 #include "foundation/segment_segment_detail.h"
 #include "zrmivo/distance_kernels.h"
+#include "zrtolm/vector3d.h"
 
 namespace zr_distance_detail {
-
-struct Vec3 {
-    double x, y, z;
-    const double* Data() const { return &x; }
-};
-
-inline Vec3 Load(const double p[3]) { return {p[0], p[1], p[2]}; }
-inline Vec3 Sub(const double a[3], const double b[3]) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-inline Vec3 Add(const double a[3], const double b[3]) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-inline double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Vec3 Cross(const Vec3& a, const Vec3& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 // The quadratic form |V0 + s·E0 + t·E1 − P|² = a·s² + 2b·s·t + c·t² + 2d·s + 2e·t + f, with W = V0 − P.
 struct PointTriangleForm {
@@ -32,9 +19,9 @@ struct PointTriangleForm {
 inline PointTriangleForm MakePointTriangleForm(const double P[3], const double V0[3], const double E0[3],
                                                const double E1[3])
 {
-    const Vec3 edge0 = Load(E0);
-    const Vec3 edge1 = Load(E1);
-    const Vec3 w = Sub(V0, P);
+    const ZrgVector3d edge0(E0);
+    const ZrgVector3d edge1(E1);
+    const ZrgVector3d w = ZrgVector3d(V0) - ZrgVector3d(P);
     return {Dot(edge0, edge0), Dot(edge0, edge1), Dot(edge1, edge1), Dot(edge0, w), Dot(edge1, w), Dot(w, w)};
 }
 
@@ -115,8 +102,6 @@ inline double PointTriangleRegions(const PointTriangleForm& q, double det, doubl
     return form(s, t);
 }
 
-inline double SquaredLength(const Vec3& v) { return Dot(v, v); }
-
 // A triangle with collinear corners, measured against its longest side: the foot of P on that side
 // when it falls on the side, else the nearest corner. Gives the squared distance and (s, t) of the
 // closest point found. Ties between side lengths fall to V1V2, except that V0V1 is taken when V0V1 and
@@ -124,7 +109,8 @@ inline double SquaredLength(const Vec3& v) { return Dot(v, v); }
 inline double LongestSideSquaredDistance(const double P[3], const double V0[3], const double V1[3], const double V2[3],
                                          double a, double c, double& s, double& t)
 {
-    const double side12 = SquaredLength(Sub(V1, V2));
+    const ZrgVector3d p(P);
+    const double side12 = SquaredDistance(ZrgVector3d(V1), ZrgVector3d(V2));
     const double* start = V1;
     const double* end = V2;
     int side = 2;
@@ -132,23 +118,23 @@ inline double LongestSideSquaredDistance(const double P[3], const double V0[3], 
     else if (c > a && c > side12) { start = V0; end = V2; side = 1; }
     // Projection of P on [start, end]: accepted when the foot lies on the side (a point's own side of
     // zero length has no foot).
-    const Vec3 dir = Sub(end, start);
+    const ZrgVector3d dir = ZrgVector3d(end) - ZrgVector3d(start);
     const double length2 = SquaredLength(dir);
-    const double u = Dot(Sub(P, start), dir) / length2;
+    const double u = Dot(p - ZrgVector3d(start), dir) / length2;
     if (length2 > 0.0 && u >= 0.0 && u <= 1.0) {
-        const Vec3 foot = {start[0] + u * dir.x, start[1] + u * dir.y, start[2] + u * dir.z};
+        const ZrgVector3d foot = ZrgVector3d(start) + dir * u;
         if (side == 0) { s = u; t = 0.0; }
         else if (side == 1) { s = 0.0; t = u; }
         else { s = 1.0 - u; t = u; }
-        return SquaredLength(Sub(P, foot.Data()));
+        return SquaredDistance(p, foot);
     }
     // Nearest corner; ties keep the earlier corner.
-    double best = SquaredLength(Sub(P, V0));
+    double best = SquaredDistance(p, ZrgVector3d(V0));
     s = 0.0;
     t = 0.0;
-    const double d1 = SquaredLength(Sub(P, V1));
+    const double d1 = SquaredDistance(p, ZrgVector3d(V1));
     if (d1 < best) { best = d1; s = 1.0; t = 0.0; }
-    const double d2 = SquaredLength(Sub(P, V2));
+    const double d2 = SquaredDistance(p, ZrgVector3d(V2));
     if (d2 < best) { best = d2; s = 0.0; t = 1.0; }
     return best;
 }
@@ -162,8 +148,7 @@ inline constexpr double kSliverSquaredSine = 1e-10;
 
 inline bool IsSliver(const double E0[3], const double E1[3], const PointTriangleForm& q)
 {
-    const Vec3 n = Cross(Load(E0), Load(E1));
-    return Dot(n, n) < kSliverSquaredSine * q.a * q.c;
+    return SquaredLength(Cross(ZrgVector3d(E0), ZrgVector3d(E1))) < kSliverSquaredSine * q.a * q.c;
 }
 
 // A sliver lies within its width of its sides: the region answer (a distance to some point of the
@@ -175,13 +160,12 @@ inline double SidesSquaredDistance(const double P[3], const double V0[3], const 
     const double* starts[3] = {V0, V0, V1};
     const double* ends[3] = {V1, V2, V2};
     for (int side = 0; side < 3; ++side) {
-        const Vec3 dir = Sub(ends[side], starts[side]);
-        const double length2 = Dot(dir, dir);
-        double u = length2 > 0.0 ? Dot(Sub(P, starts[side]), dir) / length2 : 0.0;
+        const ZrgVector3d start(starts[side]);
+        const ZrgVector3d dir = ZrgVector3d(ends[side]) - start;
+        const double length2 = SquaredLength(dir);
+        double u = length2 > 0.0 ? Dot(ZrgVector3d(P) - start, dir) / length2 : 0.0;
         u = u < 0.0 ? 0.0 : (u > 1.0 ? 1.0 : u);
-        const Vec3 foot = {starts[side][0] + u * dir.x, starts[side][1] + u * dir.y, starts[side][2] + u * dir.z};
-        const Vec3 gap = Sub(P, foot.Data());
-        const double value = Dot(gap, gap);
+        const double value = SquaredDistance(ZrgVector3d(P), start + dir * u);
         if (value < best) {
             best = value;
             if (side == 0) { s = u; t = 0.0; }
@@ -255,11 +239,11 @@ template <class Policy>
 inline bool SegmentTriangleSearch(const SegmentTriangleInput& in, const Policy& policy, double& value, double& r,
                                   double& s, double& t)
 {
-    const Vec3 D = Load(in.D);
-    const Vec3 E0 = Load(in.E0);
-    const Vec3 E1 = Load(in.E1);
-    const Vec3 W = Sub(in.V0, in.P0);
-    const Vec3 N = Cross(E0, E1);
+    const ZrgVector3d D(in.D);
+    const ZrgVector3d E0(in.E0);
+    const ZrgVector3d E1(in.E1);
+    const ZrgVector3d W = ZrgVector3d(in.V0) - ZrgVector3d(in.P0);
+    const ZrgVector3d N = Cross(E0, E1);
 
     bool found = false;
     // Later candidates replace the best only when strictly smaller: on a tie the earlier one stays.
@@ -275,8 +259,8 @@ inline bool SegmentTriangleSearch(const SegmentTriangleInput& in, const Policy& 
             ct = u;
             break;
         case kEdge2: {
-            const Vec3 corner1 = Add(in.V0, in.E0);
-            const Vec3 corner2 = Add(in.V0, in.E1);
+            const ZrgVector3d corner1 = ZrgVector3d(in.V0) + E0;
+            const ZrgVector3d corner2 = ZrgVector3d(in.V0) + E1;
             cv = SegmentSegment(in.P0, in.P1, corner1.Data(), corner2.Data(), in.epsilon, cr, u);
             cs = 1.0 - u;
             ct = u;

@@ -2,24 +2,24 @@
 // ray's line with the triangle's plane, located on the triangle when it lies ahead of the origin.
 #include <cmath>
 
-#include "foundation/distance_kernel_detail.h"
 #include "zrkernel/matrix.h"
+#include "zrkernel/mesh_predicates.h"
+#include "zrmivo/distance_kernels.h"
 #include "zrmivo/ray_triangle_kernels.h"
-
-using namespace zr_distance_detail;
+#include "zrtolm/solvers.h"
 
 namespace {
 
 // A normal, or a hit offset from the origin, of squared length at most this counts as zero.
 constexpr double kZeroSquaredLength = 1e-24;
-// The line counts as parallel to the plane when |D·N| < this × |D| (N unit): a sine of the angle.
+// The line counts as parallel to the plane when the sine of their angle is at most this.
 constexpr double kLinePlaneEpsilon = 1e-12;
 // Tolerance (a length) of the location of a hit point found on the plane.
 constexpr double kHitLocationTolerance = 1e-12;
 // Relative room for rounding in the box and plane prefilters of the origin test.
 constexpr double kReachRounding = 1e-9;
 
-Vec3 ReadCorner(const float* coordinates, uint32_t offset, const ZrMatrix* matrix)
+ZrgVector3d ReadCorner(const float* coordinates, uint32_t offset, const ZrMatrix* matrix)
 {
     const double x = coordinates[offset], y = coordinates[offset + 1], z = coordinates[offset + 2];
     if (!matrix) return {x, y, z};
@@ -28,9 +28,19 @@ Vec3 ReadCorner(const float* coordinates, uint32_t offset, const ZrMatrix* matri
             m[2] * x + m[6] * y + m[10] * z + m[14]};
 }
 
+// The vector divided by its length, or the zero vector when its squared length is at most
+// kZeroSquaredLength.
+ZrgVector3d UnitOrZero(const ZrgVector3d& v)
+{
+    const double length2 = SquaredLength(v);
+    if (!(length2 > kZeroSquaredLength)) return {};
+    const double length = std::sqrt(length2);
+    return {v.x / length, v.y / length, v.z / length};
+}
+
 // Whether P may lie within tolerance of the triangle V with unit normal N (zero for a degenerate
 // one): false only when its box or its plane lies farther, with room for rounding.
-bool WithinReach(const double P[3], const Vec3 (&V)[3], const Vec3& N, double tolerance)
+bool WithinReach(const double P[3], const ZrgVector3d (&V)[3], const ZrgVector3d& N, double tolerance)
 {
     const double reach = tolerance * (1.0 + kReachRounding) + kReachRounding * (std::fabs(P[0]) + std::fabs(P[1]) + std::fabs(P[2]));
     for (int a = 0; a < 3; ++a) {
@@ -43,17 +53,10 @@ bool WithinReach(const double P[3], const Vec3 (&V)[3], const Vec3& N, double to
 }
 
 // Shared by both record layouts; parameter may be null.
-void HitCorners(const double P[3], const double D[3], const Vec3 (&V)[3], double tolerance, unsigned char* code,
+void HitCorners(const double P[3], const double D[3], const ZrgVector3d (&V)[3], double tolerance, unsigned char* code,
                 double* parameter)
 {
-    Vec3 N = Cross(Sub(V[1].Data(), V[0].Data()), Sub(V[2].Data(), V[0].Data()));
-    const double n2 = Dot(N, N);
-    if (n2 > kZeroSquaredLength) {
-        const double length = std::sqrt(n2);
-        N = {N.x / length, N.y / length, N.z / length};
-    } else {
-        N = {0.0, 0.0, 0.0};
-    }
+    const ZrgVector3d N = UnitOrZero(Cross(V[1] - V[0], V[2] - V[0]));
 
     // Origin on the triangle within the tolerance. Its distance is at least its distance from the
     // triangle's box and from its plane: an origin farther than the tolerance from either needs no
@@ -71,25 +74,15 @@ void HitCorners(const double P[3], const double D[3], const Vec3 (&V)[3], double
     }
 
     // Line P + λ·D against the plane through V0 with normal N.
-    const Vec3 dir = Load(D);
-    const double dn = Dot(dir, N);
-    if (!(std::fabs(dn) >= kLinePlaneEpsilon * std::sqrt(Dot(dir, dir))) || dn == 0.0) {
+    ZrgVector3d H;
+    if (!ZrIntersectLinePlane(P, D, V[0].Data(), N.Data(), kLinePlaneEpsilon, H.Data())) {
         *code = kLocationOutside;
         return;
     }
-    const double lambda = Dot(Sub(V[0].Data(), P), N) / dn;
-    const Vec3 H = {P[0] + lambda * dir.x, P[1] + lambda * dir.y, P[2] + lambda * dir.z};
-    const Vec3 toHit = Sub(H.Data(), P);
-    if (parameter) *parameter = Dot(toHit, dir) / Dot(dir, dir);
+    if (parameter) ZrgParameterOnLine(P, D, H.Data(), parameter);
 
     // Ahead when D·w ≥ 0, w the unit offset of the hit (zero for a hit at the origin).
-    const double hit2 = Dot(toHit, toHit);
-    Vec3 w = {0.0, 0.0, 0.0};
-    if (hit2 > kZeroSquaredLength) {
-        const double length = std::sqrt(hit2);
-        w = {toHit.x / length, toHit.y / length, toHit.z / length};
-    }
-    if (!(Dot(dir, w) >= 0.0)) {
+    if (!(Dot(ZrgVector3d(D), UnitOrZero(H - ZrgVector3d(P))) >= 0.0)) {
         *code = kLocationOutside;
         return;
     }
@@ -103,15 +96,15 @@ void HitCorners(const double P[3], const double D[3], const Vec3 (&V)[3], double
 void RayTriangleHit(const double P[3], const double D[3], const uint32_t triangle[6], const float* poolCoordinates,
                     const ZrMatrix* matrix, double tolerance, unsigned char* code, double* parameter)
 {
-    const Vec3 V[3] = {ReadCorner(poolCoordinates, triangle[0], matrix), ReadCorner(poolCoordinates, triangle[2], matrix),
-                       ReadCorner(poolCoordinates, triangle[4], matrix)};
+    const ZrgVector3d V[3] = {ReadCorner(poolCoordinates, triangle[0], matrix), ReadCorner(poolCoordinates, triangle[2], matrix),
+                              ReadCorner(poolCoordinates, triangle[4], matrix)};
     HitCorners(P, D, V, tolerance, code, parameter);
 }
 
 void RayTriangleHit2(const double P[3], const double D[3], const uint32_t triangle[3], const float* poolCoordinates,
                      const ZrMatrix* matrix, double tolerance, unsigned char* code)
 {
-    const Vec3 V[3] = {ReadCorner(poolCoordinates, triangle[0], matrix), ReadCorner(poolCoordinates, triangle[1], matrix),
-                       ReadCorner(poolCoordinates, triangle[2], matrix)};
+    const ZrgVector3d V[3] = {ReadCorner(poolCoordinates, triangle[0], matrix), ReadCorner(poolCoordinates, triangle[1], matrix),
+                              ReadCorner(poolCoordinates, triangle[2], matrix)};
     HitCorners(P, D, V, tolerance, code, nullptr);
 }

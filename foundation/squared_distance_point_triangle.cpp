@@ -33,8 +33,8 @@ double SquaredDistanceTrianglePoint(const double triangle[9], const double P[3])
     const double* V0 = triangle;
     const double* V1 = triangle + 3;
     const double* V2 = triangle + 6;
-    const Vec3 E0 = Sub(V1, V0);
-    const Vec3 E1 = Sub(V2, V0);
+    const ZrgVector3d E0 = ZrgVector3d(V1) - ZrgVector3d(V0);
+    const ZrgVector3d E1 = ZrgVector3d(V2) - ZrgVector3d(V0);
     double s, t;
     return PointTriangle(P, V0, V1, V2, E0.Data(), E1.Data(), &s, &t);
 }

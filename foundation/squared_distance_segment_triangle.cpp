@@ -37,9 +37,9 @@ struct FoundationPolicy {
 double SquaredDistanceSegmentTriangle(const double P0[3], const double P1[3], const double V0[3], const double V1[3],
                                       const double V2[3], double epsilon, double* r, double* s, double* t)
 {
-    const Vec3 D = Sub(P1, P0);
-    const Vec3 E0 = Sub(V1, V0);
-    const Vec3 E1 = Sub(V2, V0);
+    const ZrgVector3d D = ZrgVector3d(P1) - ZrgVector3d(P0);
+    const ZrgVector3d E0 = ZrgVector3d(V1) - ZrgVector3d(V0);
+    const ZrgVector3d E1 = ZrgVector3d(V2) - ZrgVector3d(V0);
     const SegmentTriangleInput in = {P0, P1, D.Data(), P1, V0, V1, V2, E0.Data(), E1.Data(), epsilon};
     const FoundationPolicy policy = {V0, V1, V2, E0.Data(), E1.Data()};
     double value = 0.0, pr = 0.0, ps = 0.0, pt = 0.0;

@@ -11,8 +11,8 @@ double SquaredDistanceTriangleTriangleEdges(const double A0[3], const double A1[
                                             double* tB)
 {
     // The third side of each triangle, from V0 + E0 to V0 + E1.
-    const Vec3 A1e = Add(A0, EA0), A2e = Add(A0, EA1);
-    const Vec3 B1e = Add(B0, EB0), B2e = Add(B0, EB1);
+    const ZrgVector3d A1e = ZrgVector3d(A0) + ZrgVector3d(EA0), A2e = ZrgVector3d(A0) + ZrgVector3d(EA1);
+    const ZrgVector3d B1e = ZrgVector3d(B0) + ZrgVector3d(EB0), B2e = ZrgVector3d(B0) + ZrgVector3d(EB1);
 
     double best = 0.0, bsA = 0.0, btA = 0.0, bsB = 0.0, btB = 0.0;
     bool found = false;
@@ -53,8 +53,8 @@ double SquaredDistanceTriangleTriangle(const double A0[3], const double A1[3], c
                                        double* sB, double* tB)
 {
     // The edges live on the stack: the kernel keeps no state and is re-entrant.
-    const Vec3 EA0 = Sub(A1, A0), EA1 = Sub(A2, A0);
-    const Vec3 EB0 = Sub(B1, B0), EB1 = Sub(B2, B0);
+    const ZrgVector3d EA0 = ZrgVector3d(A1) - ZrgVector3d(A0), EA1 = ZrgVector3d(A2) - ZrgVector3d(A0);
+    const ZrgVector3d EB0 = ZrgVector3d(B1) - ZrgVector3d(B0), EB1 = ZrgVector3d(B2) - ZrgVector3d(B0);
     return SquaredDistanceTriangleTriangleEdges(A0, A1, A2, EA0.Data(), EA1.Data(), B0, B1, B2, EB0.Data(),
                                                 EB1.Data(), epsilon, sA, tA, sB, tB);
 }

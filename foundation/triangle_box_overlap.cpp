@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "zrmivo/ray_triangle_kernels.h"
+#include "zrtolm/vector3d.h"
 
 namespace {
 
-struct Vec3f {
-    float x, y, z;
-};
-
-Vec3f SubF(const float* a, const float* b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+// The float form of the vector helpers: the test runs in single precision throughout.
+Vector3df LoadF(const float* p) { return {p[0], p[1], p[2]}; }
 
 // Projections p and q of the triangle (the third corner projects onto one of them) against radius rad.
 bool Separated(float p, float q, float rad)
@@ -52,22 +50,21 @@ bool PlaneBoxOverlapFloat(const float normal[3], const float point[3], const flo
 
 bool TriangleBoxOverlapFloat(const float centre[3], const float halfSize[3], const float triangle[9])
 {
-    const Vec3f v0 = SubF(triangle, centre), v1 = SubF(triangle + 3, centre), v2 = SubF(triangle + 6, centre);
-    const Vec3f e0 = {v1.x - v0.x, v1.y - v0.y, v1.z - v0.z};
-    const Vec3f e1 = {v2.x - v1.x, v2.y - v1.y, v2.z - v1.z};
-    const Vec3f e2 = {v0.x - v2.x, v0.y - v2.y, v0.z - v2.z};
+    const Vector3df c = LoadF(centre);
+    const Vector3df v0 = LoadF(triangle) - c, v1 = LoadF(triangle + 3) - c, v2 = LoadF(triangle + 6) - c;
+    const Vector3df e0 = v1 - v0, e1 = v2 - v1, e2 = v0 - v2;
     const float hx = halfSize[0], hy = halfSize[1], hz = halfSize[2];
 
     // Axis edge × x: projection a·v.y − b·v.z with (a, b) = (e.z, e.y).
-    auto axisX = [&](const Vec3f& e, const Vec3f& p, const Vec3f& q) {
+    auto axisX = [&](const Vector3df& e, const Vector3df& p, const Vector3df& q) {
         return Separated(e.z * p.y - e.y * p.z, e.z * q.y - e.y * q.z, std::fabs(e.z) * hy + std::fabs(e.y) * hz);
     };
     // Axis edge × y: projection −a·v.x + b·v.z with (a, b) = (e.z, e.x).
-    auto axisY = [&](const Vec3f& e, const Vec3f& p, const Vec3f& q) {
+    auto axisY = [&](const Vector3df& e, const Vector3df& p, const Vector3df& q) {
         return Separated(-e.z * p.x + e.x * p.z, -e.z * q.x + e.x * q.z, std::fabs(e.z) * hx + std::fabs(e.x) * hz);
     };
     // Axis edge × z: projection a·v.x − b·v.y with (a, b) = (e.y, e.x).
-    auto axisZ = [&](const Vec3f& e, const Vec3f& p, const Vec3f& q) {
+    auto axisZ = [&](const Vector3df& e, const Vector3df& p, const Vector3df& q) {
         return Separated(e.y * p.x - e.x * p.y, e.y * q.x - e.x * q.y, std::fabs(e.y) * hx + std::fabs(e.x) * hy);
     };
     // Each axis is projected on the two corners that the edge does not make equal.
@@ -79,7 +76,8 @@ bool TriangleBoxOverlapFloat(const float centre[3], const float halfSize[3], con
         SeparatedOnBoxAxis(v0.z, v1.z, v2.z, hz))
         return false;
 
-    const float normal[3] = {e0.y * e1.z - e0.z * e1.y, e0.z * e1.x - e0.x * e1.z, e0.x * e1.y - e0.y * e1.x};
+    const Vector3df n = Cross(e0, e1);
+    const float normal[3] = {n.x, n.y, n.z};
     const float point[3] = {v0.x, v0.y, v0.z};
     return PlaneBoxOverlapFloat(normal, point, halfSize);
 }

@@ -1,17 +1,10 @@
 // Duplicate removal over the exact pieces: an edge of the model lying in the section plane is cut
 // from each of its faces, so that it would be chained twice, there and back.
-#include <cmath>
 #include <vector>
 
 #include "section/piece_chaining.h"
 
 namespace {
-
-double Distance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return std::sqrt(Dot(d, d));
-}
 
 // The point in the middle of the curve's interval, or false when it has none.
 bool MiddleOf(const ZrgCurve& curve, ZrgVector3d& middle)

@@ -32,12 +32,6 @@ void* Key(const void* object) { return const_cast<void*>(object); }
 const ZrgVector3d& EndPoint(const ZrSectionElement& piece, int end) { return end == 0 ? piece.startPoint : piece.endPoint; }
 const ZrFace* EndFace(const ZrSectionElement& piece, int end) { return end == 0 ? piece.startFace : piece.endFace; }
 
-double Distance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return std::sqrt(Dot(d, d));
-}
-
 // The face entity at position of shell's face list, or null.
 const ZrFace* ShellFace(const ZrBrepData& data, const ZrShell& shell, int position)
 {

@@ -46,8 +46,6 @@ void CollectLoopsCrossings(const ZrPoolOfPoints* pool, const ZrgVector3d& point,
     }
 }
 
-bool IsFinite(const ZrgVector3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
 double Component(const ZrgVector3d& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 }  // namespace

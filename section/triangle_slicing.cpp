@@ -23,12 +23,6 @@ int EdgeInPlane(const float* a, const float* b, double va, double vb, ZrgVector3
     return 1;
 }
 
-double SquaredDistance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return Dot(d, d);
-}
-
 // The smallest squared edge length of the triangle: differences in single precision, squares
 // summed in double precision.
 double SmallestSquaredEdge(const float* a, const float* b, const float* c)

@@ -1,7 +1,6 @@
 #pragma once
 // Items of the exact-distance tests: points, segments, circles, polylines and composites as
 // kernel items, and the coordinates of result points.
-#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -13,8 +12,6 @@
 #include "zrtolm/curve_conics.h"
 
 namespace distance_test {
-
-inline double Length(const ZrgVector3d& v) { return std::sqrt(Dot(v, v)); }
 
 inline ZrPtr<ZrPoint> PointItem(const ZrgVector3d& p) { return ZrPtr<ZrPoint>(new ZrPoint(new ZrgVector3d(p))); }
 

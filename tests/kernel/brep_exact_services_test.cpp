@@ -14,8 +14,6 @@ constexpr double kTolerance = 1e-6;
 // Ten degrees, the angle the plane cut takes in radians.
 constexpr double kTenDegrees = 0.17453292519943295;
 
-double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
-
 // Points of curve at n + 1 evenly spaced parameters of its interval.
 std::vector<ZrgVector3d> Samples(const ZrgCurve& curve, int n)
 {

@@ -31,12 +31,6 @@ FaceBoundary BoundaryOf(const ZrFace& face)
     return b;
 }
 
-double Distance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return std::sqrt(Dot(d, d));
-}
-
 // Start and end of curve in the loop's direction.
 void LoopEnds(const ZrgCurve& curve, bool sense, ZrgVector3d& start, ZrgVector3d& end)
 {

@@ -10,8 +10,6 @@ namespace mesh_oracle {
 
 using V = ZrgVector3d;
 
-inline double Length(const V& v) { return std::sqrt(Dot(v, v)); }
-
 inline double PointSegmentDistance(const V& p, const V& a, const V& b)
 {
     const V d = b - a;

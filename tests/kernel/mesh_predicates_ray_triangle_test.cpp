@@ -67,7 +67,7 @@ TEST(IntersectRayTriangle, RandomLinesAgreeWithPluckerSides)
         const V h(hit);
         ASSERT_LE(mesh_oracle::PointTriangleDistance(h, t), 1e-12);
         const V w = h - p;
-        ASSERT_LE(mesh_oracle::Length(Cross(w, d)) / mesh_oracle::Length(d), 1e-9 * (1 + mesh_oracle::Length(w)));
+        ASSERT_LE(Length(Cross(w, d)) / Length(d), 1e-9 * (1 + Length(w)));
     }
     EXPECT_GT(hits, 500);
 }

@@ -49,8 +49,8 @@ void ExpectOnBoth(const Pair& p, const Answer& answer, double bound)
 void ExpectSegment(const Answer& answer, const V& x, const V& y, double bound = 1e-12)
 {
     ASSERT_TRUE(answer.met);
-    const double straight = std::max(mesh_oracle::Length(answer.start - x), mesh_oracle::Length(answer.end - y));
-    const double reversed = std::max(mesh_oracle::Length(answer.start - y), mesh_oracle::Length(answer.end - x));
+    const double straight = std::max(Length(answer.start - x), Length(answer.end - y));
+    const double reversed = std::max(Length(answer.start - y), Length(answer.end - x));
     EXPECT_LE(std::min(straight, reversed), bound)
         << answer.start.x << " " << answer.start.y << " " << answer.start.z << " / " << answer.end.x << " "
         << answer.end.y << " " << answer.end.z;

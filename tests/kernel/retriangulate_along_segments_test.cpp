@@ -17,8 +17,6 @@ ZrgVector3d PoolPoint(const ZrPoolOfPoints& pool, int offset)
     return {c[0], c[1], c[2]};
 }
 
-double Length(const ZrgVector3d& v) { return std::sqrt(Dot(v, v)); }
-
 // The pool holding the triangle's corners (offsets 0, 3, 6) and the call on it.
 struct Split {
     ZrPtr<ZrPoolOfPoints> pool{new ZrPoolOfPoints};

@@ -1,7 +1,6 @@
 // The wire structure of stored surface tessellations and its iterator.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -40,8 +39,6 @@ ZrgVector3d PointAt(const ZrStoredSTessData& tess, int offset)
     const float* p = tess.GetPointCoordinates() + offset;
     return {p[0], p[1], p[2]};
 }
-
-double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return std::sqrt(Dot(a - b, a - b)); }
 
 TEST(WireStructure, BlockFacesShareTheKeysOfTheirTwelveEdges)
 {

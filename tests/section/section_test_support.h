@@ -1,7 +1,6 @@
 #pragma once
 // What the section tests share: a section that opens its protected tessellation path, the length
 // of a segment list, and poly-brep data built from polygons.
-#include <cmath>
 #include <vector>
 
 #include "curve_measures.h"
@@ -20,8 +19,6 @@ public:
     using ZrSection::facesToCut;
     using ZrSection::segments;
 };
-
-inline double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return std::sqrt(Dot(a - b, a - b)); }
 
 inline double SegmentsLength(const ZrSArray<ZrPtr<ZrgCurve>>& segments)
 {

@@ -1,14 +1,6 @@
 #include "curve_measures.h"
 
-#include <cmath>
-
 #include "zrtolm/curve_compound.h"
-
-namespace {
-
-double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return std::sqrt(Dot(a - b, a - b)); }
-
-}  // namespace
 
 std::vector<ZrgVector3d> CurveSamples(const ZrgCurve& curve, int n)
 {

@@ -14,8 +14,6 @@ ZrgVector3d RandomPoint(std::mt19937_64& rng, double extent = 10.0)
     return {u(rng), u(rng), u(rng)};
 }
 
-double SquaredLength(const ZrgVector3d& v) { return Dot(v, v); }
-
 TEST(ClosestPointsOfLines, ConnectingVectorIsOrthogonalToBoth)
 {
     const double p1[3] = {0, 0, 0}, d1[3] = {2, 0, 0}, p2[3] = {3, -1, 5}, d2[3] = {0, 1, 0};

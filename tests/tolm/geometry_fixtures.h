@@ -30,8 +30,6 @@ inline ZrgAxis2Placement TiltedFrame(const ZrgVector3d& origin = {1.0, -2.0, 3.0
     return ZrgAxis2Placement(origin, rotate({0.0, 0.0, 1.0}), rotate({0.0, 1.0, 0.0}), rotate({1.0, 0.0, 0.0}));
 }
 
-inline double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return std::sqrt(Dot(a - b, a - b)); }
-
 inline ZrTStructArray<ZrgVector3d> Points(std::initializer_list<ZrgVector3d> list)
 {
     ZrTStructArray<ZrgVector3d> out;

@@ -14,8 +14,6 @@ ZrgVector3d RandomPoint(std::mt19937_64& rng, double extent = 10.0)
     return {u(rng), u(rng), u(rng)};
 }
 
-double SquaredLength(const ZrgVector3d& v) { return Dot(v, v); }
-
 TEST(IntersectLineCylinder, CrossingTangentAndParallelLines)
 {
     const double axisPoint[3] = {0, 0, 0}, axis[3] = {0, 0, 1}, radius = 2.0, tol = 1e-12;

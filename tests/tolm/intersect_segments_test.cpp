@@ -8,8 +8,6 @@
 
 namespace {
 
-double SquaredLength(const ZrgVector3d& v) { return Dot(v, v); }
-
 TEST(IntersectSegments, CrossingTouchingOverlappingAndApart)
 {
     const double tol = 1e-9;

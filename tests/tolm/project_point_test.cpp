@@ -17,8 +17,6 @@ ZrgVector3d RandomPoint(std::mt19937_64& rng, double extent = 10.0)
     return {u(rng), u(rng), u(rng)};
 }
 
-double SquaredLength(const ZrgVector3d& v) { return Dot(v, v); }
-
 TEST(ProjectPointOnSegment, FootInsideAndBeyondEachEnd)
 {
     const double s[3] = {0, 0, 0}, e[3] = {4, 0, 0};

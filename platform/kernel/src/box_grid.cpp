@@ -5,7 +5,6 @@
 
 namespace {
 
-bool IsFinite(const ZrgVector3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 double Coordinate(const ZrgVector3d& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
 }  // namespace

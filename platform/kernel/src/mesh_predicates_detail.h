@@ -1,23 +1,10 @@
 #pragma once
-// Private helpers of the mesh predicates: vector shorthands and the closest points of simplices
-// (mesh_predicates_closest_points.cpp).
-#include <cmath>
-
+// Private to the mesh predicates: the closest points of simplices (mesh_predicates_closest_points.cpp).
 #include "zrtolm/vector3d.h"
 
 namespace zr_mesh {
 
 using V = ZrgVector3d;
-
-inline bool IsFinite(const V& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline double SquaredLength(const V& v) { return Dot(v, v); }
-inline double Length(const V& v) { return std::sqrt(Dot(v, v)); }
-inline void Store(const V& v, double* out)
-{
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
-}
 
 // Closest point of the triangle t (not degenerate) to p.
 V ClosestPointOnTriangle(const V& p, const V t[3]);

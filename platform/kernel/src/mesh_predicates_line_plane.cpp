@@ -1,21 +1,14 @@
-#include <cmath>
-
-#include "mesh_predicates_detail.h"
+// Where a line meets a plane, as a point: the geometry kernel's line/plane solver, then the point.
 #include "zrkernel/mesh_predicates.h"
+#include "zrtolm/solvers.h"
 
-using namespace zr_mesh;
-
-// Hit = p + t·d with t = n·(q - p) / n·d; the parallel test is on the sine |n·d| / (|n| |d|).
 bool ZrIntersectLinePlane(const double* linePoint, const double* direction, const double* planePoint,
                           const double* normal, double epsilon, double* hit)
 {
-    const V p(linePoint), d(direction), q(planePoint), n(normal);
-    if (!IsFinite(p) || !IsFinite(d) || !IsFinite(q) || !IsFinite(n)) return false;
-    const double dn = Dot(d, n);
-    const double scale = std::sqrt(SquaredLength(d) * SquaredLength(n));
-    if (!(std::fabs(dn) > epsilon * scale) || scale == 0.0) return false;
-    const V result = p + d * (Dot(n, q - p) / dn);
+    double s = 0.0;
+    if (ZrgIntersectLinePlane(linePoint, direction, planePoint, normal, epsilon, &s) != 0) return false;
+    const ZrgVector3d result = ZrgVector3d(linePoint) + ZrgVector3d(direction) * s;
     if (!IsFinite(result)) return false;
-    Store(result, hit);
+    result.CopyTo(hit);
     return true;
 }

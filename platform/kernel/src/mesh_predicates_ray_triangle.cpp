@@ -29,6 +29,6 @@ bool ZrIntersectRayTriangle(const double* origin, const double* direction, const
     const V qvec = Cross(tvec, e1);
     const double v = Dot(d, qvec) * inverse;
     if (!(v >= 0.0 && u + v <= 1.0)) return false;
-    Store(va + e1 * u + e2 * v, hit);
+    (va + e1 * u + e2 * v).CopyTo(hit);
     return true;
 }

@@ -328,7 +328,7 @@ bool ZrIntersectTriangles(const double* a0, const double* a1, const double* a2, 
         met = IntersectProperTriangles(a, b, tol, &common);
     }
     if (!met) return false;
-    Store(common.start, start);
-    Store(common.end, end);
+    common.start.CopyTo(start);
+    common.end.CopyTo(end);
     return true;
 }

@@ -236,7 +236,7 @@ int ZrTriangleBasedEntity::ComputeBoundingBox(const ZrTriangle& triangle, const 
     for (const ZrIndexPair& corner : triangle.corners) {
         if (corner.point < 0 || static_cast<unsigned>(corner.point) + 3 > count) return -1;
         const ZrgVector3d p = PlaceVertex(pool->GetCoordinates() + corner.point, matrix);
-        if (!IsFinitePoint(p)) return -1;
+        if (!IsFinite(p)) return -1;
         hull.AddPoint(p);
     }
     box = hull;

@@ -25,13 +25,6 @@ using Triangulation = CGAL::Constrained_Delaunay_triangulation_2<ZrCdtKernel, Da
 // A normal of squared length at most this gives no plane.
 constexpr double kZeroSquaredLength = 1e-24;
 
-bool IsFinite(const ZrgVector3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-double SquaredDistance(const ZrgVector3d& a, const ZrgVector3d& b)
-{
-    const ZrgVector3d d = a - b;
-    return Dot(d, d);
-}
-
 // One point of the split: its place in space and in the plane frame, and the triangle edges it
 // lies on (bit e for the edge from corner e to corner e + 1).
 struct SplitPoint {
@@ -279,8 +272,7 @@ int ZrRetriangulateAlongSegments(ZrPtr<ZrPoolOfPoints>* pool, const double norma
     if (!IsFinite(unitNormal) || unitNormal.Normalize() != 0) return -1;
     for (const ZrgVector3d& v : vertices)
         if (!IsFinite(v)) return -1;
-    if (Dot(Cross(vertices[1] - vertices[0], vertices[2] - vertices[0]), Cross(vertices[1] - vertices[0], vertices[2] - vertices[0])) <=
-            kZeroSquaredLength ||
+    if (SquaredLength(Cross(vertices[1] - vertices[0], vertices[2] - vertices[0])) <= kZeroSquaredLength ||
         SquaredDistance(vertices[0], vertices[1]) <= kZeroSquaredLength)
         return -1;
     for (unsigned k = 0; k < segments.GetSize(); ++k)

@@ -105,7 +105,7 @@ int ZrAnySolidFaceTessData::ForEachGroupBox(const ZrAnyTessData& tessellation, u
             if (!valid) status = -1;
             for (int c = 0; valid && c < 3; ++c) {
                 const ZrgVector3d point = PlaceVertex(coordinates + corners[c], matrix);
-                if (IsFinitePoint(point))
+                if (IsFinite(point))
                     bounds.Add(point);
                 else
                     status = -1;

@@ -272,7 +272,7 @@ int ZrStoredW2DTessData::ComputeBox(ZrgBoundingBox& box, const ZrMatrix* matrix)
     for (unsigned i = 0; i + 2 <= m_coordinates.GetSize(); i += 2) {
         const float p[3] = {m_coordinates[static_cast<int>(i)], m_coordinates[static_cast<int>(i + 1)], 0.0f};
         const ZrgVector3d q = PlaceVertex(p, matrix);
-        if (IsFinitePoint(q))
+        if (IsFinite(q))
             box.AddPoint(q);
         else
             status = -1;

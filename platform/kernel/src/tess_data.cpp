@@ -42,7 +42,7 @@ int ZrAnyTessData::ComputeBox(ZrgBoundingBox& box, const ZrMatrix* matrix) const
     int status = 0;
     for (unsigned i = 0; coordinates && i + 3 <= count; i += 3) {
         const ZrgVector3d p = PlaceVertex(coordinates + i, matrix);
-        if (IsFinitePoint(p))
+        if (IsFinite(p))
             box.AddPoint(p);
         else
             status = -1;

@@ -1,7 +1,5 @@
 #pragma once
 // A float vertex widened to doubles and placed by an optional matrix (row vector times matrix).
-#include <cmath>
-
 #include "zrkernel/matrix.h"
 #include "zrtolm/bounding_box.h"
 #include "zrtolm/vector3d.h"
@@ -14,15 +12,13 @@ inline ZrgVector3d PlaceVertex(const float* p, const ZrMatrix* matrix)
     return out;
 }
 
-inline bool IsFinitePoint(const ZrgVector3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
 // Grows box by the vertex at offset among count coordinates, placed by matrix; false (box
 // unchanged) for an offset that addresses no point or a point that is not finite.
 inline bool AddVertexToBox(const float* coordinates, unsigned count, int offset, const ZrMatrix* matrix, ZrgBoundingBox& box)
 {
     if (offset < 0 || static_cast<unsigned>(offset) + 3 > count) return false;
     const ZrgVector3d p = PlaceVertex(coordinates + offset, matrix);
-    if (!IsFinitePoint(p)) return false;
+    if (!IsFinite(p)) return false;
     box.AddPoint(p);
     return true;
 }

@@ -21,7 +21,7 @@ int ZrgAxis2Placement::Invert()
     const ZrgVector3d yz = Cross(y, z), zx = Cross(z, x), xy = Cross(x, y);
     const double det = Dot(x, yz);
     const double scale = Dot(x, x) * Dot(y, y) * Dot(z, z);
-    if (!std::isfinite(det) || !std::isfinite(scale) || !ZrgIsFinite(m_origin) || det * det <= kSingularVolume * scale) return -1;
+    if (!std::isfinite(det) || !std::isfinite(scale) || !IsFinite(m_origin) || det * det <= kSingularVolume * scale) return -1;
     const ZrgVector3d rows[3] = {yz * (1.0 / det), zx * (1.0 / det), xy * (1.0 / det)};
     const ZrgVector3d newX(rows[0].x, rows[1].x, rows[2].x);
     const ZrgVector3d newY(rows[0].y, rows[1].y, rows[2].y);

@@ -14,7 +14,7 @@ constexpr double kParallelSquaredSine = 1e-24;
 int ZrgAxis2Placement::Set(const ZrgVector3d& origin, const ZrgVector3d& first, const ZrgVector3d& second, int unused)
 {
     (void)unused;
-    if (!ZrgIsFinite(origin) || !ZrgIsFinite(first) || !ZrgIsFinite(second)) return -1;
+    if (!IsFinite(origin) || !IsFinite(first) || !IsFinite(second)) return -1;
     const double firstLength2 = Dot(first, first), secondLength2 = Dot(second, second);
     if (!(firstLength2 > 0.0) || !(secondLength2 > 0.0) || !std::isfinite(firstLength2 * secondLength2)) return -1;
     const ZrgVector3d x = first * (1.0 / std::sqrt(firstLength2));

@@ -1,10 +1,6 @@
 #include <cmath>
 
-#include "solver_support.h"
 #include "zrtolm/solvers.h"
-
-using zr_solvers::IsFinite;
-using zr_solvers::SquaredLength;
 
 // With n = d1 × d2 and w = p2 - p1, the closest points satisfy t1 = (w × d2)·n / |n|² and
 // t2 = (w × d1)·n / |n|² (both connecting-vector conditions solved by Cramer's rule). |n|² is

@@ -10,7 +10,7 @@ int ZrgCurve::SetRange(const ZrgInterval& range)
     if (range.IsEmpty() || std::isnan(range.start) || std::isnan(range.end)) return -1;
     const ZrgParameterDescription d = GetParameterDescription();
     if (d.periodic != 0.0) {
-        if (!ZrgIsFinite(range.start) || !ZrgIsFinite(range.end)) return -1;
+        if (!std::isfinite(range.start) || !std::isfinite(range.end)) return -1;
     } else if (range.start < d.start || range.end > d.end) {
         return -1;
     }
@@ -20,7 +20,7 @@ int ZrgCurve::SetRange(const ZrgInterval& range)
 
 int ZrgCurve::Evaluate(const double& t, const double& precision, ZrgVector3d& point, ZrgVector3d* derivative) const
 {
-    if (m_interval.IsEmpty() || !ZrgIsFinite(t)) return -1;
+    if (m_interval.IsEmpty() || !std::isfinite(t)) return -1;
     const double slack = std::fabs(precision);
     if (t < m_interval.start - slack || t > m_interval.end + slack) return -1;
     const double inside = std::fmin(std::fmax(t, m_interval.start), m_interval.end);
@@ -36,7 +36,7 @@ int ZrgCurve::EvaluatePoint(double t, ZrgVector3d& point) const { return Evaluat
 
 int ZrgCurve::GetEndPoints(ZrgVector3d& start, ZrgVector3d& end, ZrgVector3d* startTangent, ZrgVector3d* endTangent) const
 {
-    if (m_interval.IsEmpty() || !ZrgIsFinite(m_interval.start) || !ZrgIsFinite(m_interval.end)) return -1;
+    if (m_interval.IsEmpty() || !std::isfinite(m_interval.start) || !std::isfinite(m_interval.end)) return -1;
     ZrgVector3d s, e, ds, de;
     if (Evaluate(m_interval.start, 0.0, s, startTangent ? &ds : nullptr) != 0 || Evaluate(m_interval.end, 0.0, e, endTangent ? &de : nullptr) != 0) return -1;
     start = s;
@@ -50,7 +50,7 @@ bool ZrgCurve::IsClosed(const double& tolerance) const
 {
     ZrgVector3d s, e;
     if (GetEndPoints(s, e) != 0) return false;
-    return ZrgLength(e - s) <= tolerance;
+    return Length(e - s) <= tolerance;
 }
 
 int ZrgCurve::ProjectPoint(const ZrgInterval& range, const ZrgVector3d& point, const double& tolerance, ZrTStructArray<ZrgProjectionResult>& hits) const
@@ -61,15 +61,15 @@ int ZrgCurve::ProjectPoint(const ZrgInterval& range, const ZrgVector3d& point, c
 int ZrgComposePlacement(ZrgPlacementRecord& record, const ZrgAxis2Placement& placement, const ZrgVector3d* scale)
 {
     const ZrgVector3d k = scale ? *scale : ZrgVector3d(1.0, 1.0, 1.0);
-    if (!ZrgIsFinite(k) || !ZrgIsFinite(placement.Origin())) return -1;
+    if (!IsFinite(k) || !IsFinite(placement.Origin())) return -1;
     auto scaled = [&k](const ZrgVector3d& v) { return ZrgVector3d(k.x * v.x, k.y * v.y, k.z * v.z); };
     auto moved = [&placement](const ZrgVector3d& v) { return placement.Axis3() * v.x + placement.Axis2() * v.y + placement.Axis1() * v.z; };
     const ZrgAxis2Placement& r = record.placement;
     ZrgVector3d axes[3] = {moved(scaled(r.Axis3())), moved(scaled(r.Axis2())), moved(scaled(r.Axis1()))};
     double lengths[3];
     for (int i = 0; i < 3; ++i) {
-        lengths[i] = ZrgLength(axes[i]);
-        if (!(lengths[i] > 0.0) || !ZrgIsFinite(lengths[i])) return -1;
+        lengths[i] = Length(axes[i]);
+        if (!(lengths[i] > 0.0) || !std::isfinite(lengths[i])) return -1;
         axes[i] = axes[i] * (1.0 / lengths[i]);
     }
     if (!ZrgIsOrthonormal(axes[0], axes[1], axes[2])) return -1;
@@ -88,5 +88,5 @@ int ZrgPlacedCurve::EvaluateInside(double t, ZrgVector3d& point, ZrgVector3d* de
     EvaluateLocal(t, local, derivative ? &localDerivative : nullptr);
     point = m_record.MapPoint(local);
     if (derivative) *derivative = m_record.MapVector(localDerivative);
-    return ZrgIsFinite(point) ? 0 : -1;
+    return IsFinite(point) ? 0 : -1;
 }

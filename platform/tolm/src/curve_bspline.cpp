@@ -16,9 +16,9 @@ int ZrgBSplineCurve::Create(const ZrTStructArray<ZrgVector3d>& controlPoints, co
     if (knots.GetSize() < 2 || knots.GetSize() != multiplicities.GetSize() || controlPoints.GetSize() < 2) return -1;
     if (weights.GetSize() != 0 && weights.GetSize() != controlPoints.GetSize()) return -1;
     for (const ZrgVector3d& p : controlPoints)
-        if (!ZrgIsFinite(p)) return -1;
+        if (!IsFinite(p)) return -1;
     for (double w : weights)
-        if (!(w > 0.0) || !ZrgIsFinite(w)) return -1;
+        if (!(w > 0.0) || !std::isfinite(w)) return -1;
     struct Made : ZrgBSplineCurve {};
     ZrgBSplineCurve* curve = new Made;
     curve->m_controlPoints = controlPoints;
@@ -47,7 +47,7 @@ int ZrgBSplineCurve::Clone(ZrgCurve*& out) const
 int ZrgBSplineCurve::Transform(const ZrgAxis2Placement& placement, const ZrgVector3d* scale)
 {
     const ZrgVector3d k = scale ? *scale : ZrgVector3d(1.0, 1.0, 1.0);
-    if (!ZrgIsFinite(k)) return -1;
+    if (!IsFinite(k)) return -1;
     for (ZrgVector3d& p : m_controlPoints) p = placement.MapPoint(k.x * p.x, k.y * p.y, k.z * p.z);
     return 0;
 }

@@ -26,7 +26,7 @@ public:
         double scale = 0.0;
         for (const Piece& p : pieces)
             for (const ZrgVector3d& e : {p.start, p.end})
-                if (ZrgIsFinite(e)) scale = std::max({scale, std::fabs(e.x), std::fabs(e.y), std::fabs(e.z)});
+                if (IsFinite(e)) scale = std::max({scale, std::fabs(e.x), std::fabs(e.y), std::fabs(e.z)});
         // Cells of at least four tolerances, and few enough that cell numbers stay within 2^40.
         m_cell = std::max(4.0 * tolerance, scale * kSmallestCellRatio);
         if (!(m_cell > 0.0)) m_cell = 1.0;
@@ -39,7 +39,7 @@ public:
         m_slots.assign(slots, Slot{});
         for (unsigned end = 0; end < slotOfEnd.size(); ++end) {
             const ZrgVector3d& e = EndPoint(end);
-            if (!(ZrgIsFinite(e) && ZrgIsFinite(e.x / m_cell) && ZrgIsFinite(e.y / m_cell) && ZrgIsFinite(e.z / m_cell))) {
+            if (!(IsFinite(e) && std::isfinite(e.x / m_cell) && std::isfinite(e.y / m_cell) && std::isfinite(e.z / m_cell))) {
                 m_apart.push_back(end);
                 continue;
             }
@@ -75,7 +75,7 @@ public:
         // A finite point farther out than every end by far more than the tolerance meets none of
         // them; one that is not finite is measured against each (as a scan of all would).
         if (!(std::fabs(scaled[0]) < kFarCells && std::fabs(scaled[1]) < kFarCells && std::fabs(scaled[2]) < kFarCells)) {
-            if (!ZrgIsFinite(point))
+            if (!IsFinite(point))
                 for (unsigned end : m_ends) Consider(end, point, tolerance, best);
         } else {
             std::int64_t near[3][2];
@@ -146,7 +146,7 @@ private:
         const Piece& p = m_pieces[static_cast<std::size_t>(piece)];
         if (p.used) return;
         const bool atStart = end % 2 == 0;
-        const double d = ZrgLength(EndPoint(end) - point);
+        const double d = Length(EndPoint(end) - point);
         if (!(d <= tolerance)) return;
         const bool before = d < best.distance || (d == best.distance && (piece < best.piece || (piece == best.piece && atStart)));
         if (best.piece >= 0 && !before) return;
@@ -188,16 +188,16 @@ int ZrgChainCurves(const ZrSArray<ZrgCurve*>& curves, const double& tolerance, Z
         std::deque<ZrPtr<ZrgCurve>> chain{pieces[seed].curve};
         std::deque<bool> senses{true};
         ZrgVector3d chainStart = pieces[seed].start, chainEnd = pieces[seed].end;
-        const bool seedClosed = ZrgLength(chainEnd - chainStart) <= tolerance;
+        const bool seedClosed = Length(chainEnd - chainStart) <= tolerance;
         bool atStart = false;
         for (int next; !seedClosed && (next = grid.NearestFreeEnd(chainEnd, atStart)) >= 0;) {
             take(next);
             chain.push_back(pieces[static_cast<std::size_t>(next)].curve);
             senses.push_back(atStart);
             chainEnd = atStart ? pieces[static_cast<std::size_t>(next)].end : pieces[static_cast<std::size_t>(next)].start;
-            if (ZrgLength(chainEnd - chainStart) <= tolerance) break;
+            if (Length(chainEnd - chainStart) <= tolerance) break;
         }
-        for (int next; ZrgLength(chainEnd - chainStart) > tolerance && (next = grid.NearestFreeEnd(chainStart, atStart)) >= 0;) {
+        for (int next; Length(chainEnd - chainStart) > tolerance && (next = grid.NearestFreeEnd(chainStart, atStart)) >= 0;) {
             take(next);
             // A piece that meets the chain's start with its end runs forward before it.
             chain.push_front(pieces[static_cast<std::size_t>(next)].curve);
@@ -211,7 +211,7 @@ int ZrgChainCurves(const ZrSArray<ZrgCurve*>& curves, const double& tolerance, Z
         for (const ZrPtr<ZrgCurve>& c : chain) members.Add(c);
         for (const bool sense : senses) directions.Add(sense);
         ZrgCompositeCurve* composite = nullptr;
-        if (ZrgCompositeCurve::Create(members, ZrgLength(chainEnd - chainStart) <= tolerance, directions, 3, composite) != 0) return -1;
+        if (ZrgCompositeCurve::Create(members, Length(chainEnd - chainStart) <= tolerance, directions, 3, composite) != 0) return -1;
         out.Add(ZrPtr<ZrgCurve>(composite));
     }
     return 0;

@@ -10,7 +10,7 @@ bool IsBoundedCurve(const ZrgCurve* c)
 {
     if (!c) return false;
     const ZrgInterval i = c->GetInterval();
-    return !i.IsEmpty() && ZrgIsFinite(i.start) && ZrgIsFinite(i.end);
+    return !i.IsEmpty() && std::isfinite(i.start) && std::isfinite(i.end);
 }
 
 // The segment's own parameter at distance d from the start of its run (reversed runs start at its end).
@@ -144,7 +144,7 @@ int ZrgCompositeCurve::EvaluateInside(double t, ZrgVector3d& point, ZrgVector3d*
 int ZrgCompositeCurve::GetSegments(const ZrgInterval& range, ZrSArray<ZrgCurve*>& curves, ZrSArray<ZrgInterval>& ranges, int option) const
 {
     (void)option;
-    if (range.IsEmpty() || !ZrgIsFinite(range.start) || !ZrgIsFinite(range.end) || range.start < m_interval.start || range.end > m_interval.end) return -1;
+    if (range.IsEmpty() || !std::isfinite(range.start) || !std::isfinite(range.end) || range.start < m_interval.start || range.end > m_interval.end) return -1;
     ZrSArray<ZrgCurve*> foundCurves;
     ZrSArray<ZrgInterval> foundRanges;
     for (unsigned i = 0; i < m_segments.GetSize(); ++i) {

@@ -35,7 +35,7 @@ bool ValidPlacementAndLengths(const ZrgAxis2Placement& placement, std::initializ
 {
     if (!ZrgIsValidFrame(placement)) return false;
     for (double l : lengths)
-        if (!(l > 0.0) || !ZrgIsFinite(l)) return false;
+        if (!(l > 0.0) || !std::isfinite(l)) return false;
     return true;
 }
 
@@ -48,7 +48,7 @@ int ZrgLine::Create(const double origin[3], const double direction[3], ZrgLine*&
     out = nullptr;
     const ZrgVector3d o(origin);
     ZrgVector3d x(direction);
-    if (!ZrgIsFinite(o) || !ZrgIsFinite(x) || x.Normalize() != 0) return -1;
+    if (!IsFinite(o) || !IsFinite(x) || x.Normalize() != 0) return -1;
     // The frame's X axis carries the direction; Z is any perpendicular.
     const ZrgVector3d z = ZrgPerpendicular(x, {0.0, 0.0, 1.0});
     return MakeCurve<ZrgLine>(out, ZrgInterval(-kInfinity, kInfinity), ZrgPlacementRecord{ZrgAxis2Placement(o, z, Cross(z, x), x), {1.0, 1.0, 1.0}});
@@ -61,7 +61,7 @@ int ZrgLine::GetData(ZrgVector3d& origin, ZrgVector3d& direction) const
 {
     origin = m_record.placement.Origin();
     direction = m_record.MapVector({1.0, 0.0, 0.0});
-    return ZrgLength(direction) > 0.0 ? 0 : -1;
+    return Length(direction) > 0.0 ? 0 : -1;
 }
 
 void ZrgLine::EvaluateLocal(double t, ZrgVector3d& point, ZrgVector3d* derivative) const
@@ -176,7 +176,7 @@ void ZrgHyperbola::EvaluateLocal(double t, ZrgVector3d& point, ZrgVector3d* deri
 int ZrgHelix::Create(const ZrgAxis2Placement& placement, double radius, double pitch, double radiusEvolution, bool counterClockwise, ZrgHelix*& out)
 {
     out = nullptr;
-    if (!ValidPlacementAndLengths(placement, {radius}) || !ZrgIsFinite(pitch) || !ZrgIsFinite(radiusEvolution)) return -1;
+    if (!ValidPlacementAndLengths(placement, {radius}) || !std::isfinite(pitch) || !std::isfinite(radiusEvolution)) return -1;
     return MakeCurve<ZrgHelix>(out, ZrgInterval(0.0, kZrgTwoPi), RecordOf(placement), radius, pitch, radiusEvolution, counterClockwise);
 }
 

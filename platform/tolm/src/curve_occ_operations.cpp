@@ -47,7 +47,7 @@ GeomAdaptor_Curve Adaptor(const ZrgCurve& curve, const Handle(Geom_Curve)& c, co
 
 bool RangeInside(const ZrgInterval& range, const ZrgInterval& interval)
 {
-    return !range.IsEmpty() && ZrgIsFinite(range.start) && ZrgIsFinite(range.end) && range.start >= interval.start && range.end <= interval.end;
+    return !range.IsEmpty() && std::isfinite(range.start) && std::isfinite(range.end) && range.start >= interval.start && range.end <= interval.end;
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ int ZrgCurve::ComputePointExtrema(const ZrgInterval& range, const ZrgVector3d& p
                                   ZrTStructArray<ZrgProjectionResult>& out) const
 {
     out.SetSize(0);
-    if (!RangeInside(range, m_interval) || !ZrgIsFinite(point)) return -1;
+    if (!RangeInside(range, m_interval) || !IsFinite(point)) return -1;
     try {
         Handle(Geom_Curve) c = ZrgCurveToOccUntrimmed(*this);
         if (c.IsNull()) return -1;
@@ -107,7 +107,7 @@ int ZrgCurve::ComputePointExtrema(const ZrgInterval& range, const ZrgVector3d& p
             ZrgProjectionResult r;
             r.parameter = t;
             if (Evaluate(t, 0.0, r.point) != 0) return;
-            r.distance = ZrgLength(r.point - point);
+            r.distance = Length(r.point - point);
             found.push_back(r);
         };
         if (extrema.IsDone())
@@ -141,7 +141,7 @@ int ZrgCurve::ProjectPointFrom(const ZrgInterval& range, const ZrgVector3d& poin
                                ZrgProjectionResult& out) const
 {
     found = false;
-    if (!RangeInside(range, m_interval) || !ZrgIsFinite(point) || !ZrgIsFinite(startParameter)) return -1;
+    if (!RangeInside(range, m_interval) || !IsFinite(point) || !std::isfinite(startParameter)) return -1;
     try {
         Handle(Geom_Curve) c = ZrgCurveToOccUntrimmed(*this);
         if (c.IsNull()) return -1;
@@ -152,7 +152,7 @@ int ZrgCurve::ProjectPointFrom(const ZrgInterval& range, const ZrgVector3d& poin
         const double t = KernelParameter(*this, locate.Point().Parameter(), range);
         if (Evaluate(t, 0.0, out.point) != 0) return -1;
         out.parameter = t;
-        out.distance = ZrgLength(out.point - point);
+        out.distance = Length(out.point - point);
         startParameter = t;
         found = true;
         return 0;
@@ -191,7 +191,7 @@ int ZrgCurve::Approximate(const ZrgInterval& range, const ZrgApproximationParame
             for (int k = 0; k < kDeviationSamples; ++k) {
                 const double t = range.start + range.Length() * k / (kDeviationSamples - 1);
                 ZrgVector3d a, b;
-                if (Evaluate(t, 0.0, a) == 0 && out->Evaluate(t, 0.0, b) == 0) deviation = std::max(deviation, ZrgLength(a - b));
+                if (Evaluate(t, 0.0, a) == 0 && out->Evaluate(t, 0.0, b) == 0) deviation = std::max(deviation, Length(a - b));
             }
         }
         return 0;

@@ -9,9 +9,9 @@ namespace {
 
 bool ValidPoints(const ZrgPlacementRecord& record, const ZrTStructArray<ZrgIntersectionPoint>& points)
 {
-    if (points.GetSize() < 2 || !ZrgIsValidFrame(record.placement) || !ZrgIsFinite(record.scale)) return false;
+    if (points.GetSize() < 2 || !ZrgIsValidFrame(record.placement) || !IsFinite(record.scale)) return false;
     for (const ZrgIntersectionPoint& p : points)
-        if (!ZrgIsFinite(p.point)) return false;
+        if (!IsFinite(p.point)) return false;
     return true;
 }
 

@@ -10,9 +10,6 @@ inline constexpr double kZrgFrameTolerance = 1e-9;
 inline constexpr double kZrgPi = 3.14159265358979323846;
 inline constexpr double kZrgTwoPi = 2.0 * kZrgPi;
 
-inline bool ZrgIsFinite(double v) { return std::isfinite(v); }
-inline bool ZrgIsFinite(const ZrgVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline double ZrgLength(const ZrgVector3d& v) { return std::sqrt(Dot(v, v)); }
 
 inline bool ZrgIsOrthonormal(const ZrgVector3d& a, const ZrgVector3d& b, const ZrgVector3d& c)
 {
@@ -24,7 +21,7 @@ inline bool ZrgIsOrthonormal(const ZrgVector3d& a, const ZrgVector3d& b, const Z
 // Finite origin and orthonormal axes (either handedness).
 inline bool ZrgIsValidFrame(const ZrgAxis2Placement& p)
 {
-    return ZrgIsFinite(p.Origin()) && ZrgIsOrthonormal(p.Axis1(), p.Axis2(), p.Axis3());
+    return IsFinite(p.Origin()) && ZrgIsOrthonormal(p.Axis1(), p.Axis2(), p.Axis3());
 }
 
 // A unit vector perpendicular to the unit vector axis, as close to hint as possible (any when hint
@@ -42,7 +39,7 @@ inline ZrgVector3d ZrgPerpendicular(const ZrgVector3d& axis, const ZrgVector3d& 
 // A right-handed orthonormal placement at origin with Z = zAxis and X towards xHint; false for a zero or non-finite input.
 inline bool ZrgMakeFrame(const ZrgVector3d& origin, ZrgVector3d zAxis, const ZrgVector3d& xHint, ZrgAxis2Placement& out)
 {
-    if (!ZrgIsFinite(origin) || !ZrgIsFinite(zAxis) || !ZrgIsFinite(xHint) || zAxis.Normalize() != 0) return false;
+    if (!IsFinite(origin) || !IsFinite(zAxis) || !IsFinite(xHint) || zAxis.Normalize() != 0) return false;
     const ZrgVector3d x = ZrgPerpendicular(zAxis, xHint);
     out = ZrgAxis2Placement(origin, zAxis, Cross(zAxis, x), x);
     return true;

@@ -1,10 +1,6 @@
 #include <cmath>
 
-#include "solver_support.h"
 #include "zrtolm/solvers.h"
-
-using zr_solvers::IsFinite;
-using zr_solvers::SquaredLength;
 
 // With u the unit axis, the components of the direction and of w = p - axisPoint across the axis
 // are d⊥ = d - (d·u)u and w⊥ = w - (w·u)u; the line meets the surface where |w⊥ + s·d⊥|² = r²,

@@ -1,11 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "solver_support.h"
 #include "zrtolm/solvers.h"
-
-using zr_solvers::IsFinite;
-using zr_solvers::SquaredLength;
 
 namespace {
 

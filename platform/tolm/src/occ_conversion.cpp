@@ -83,7 +83,7 @@ Handle(Geometry) Moved(const Handle(Geometry)& local, const ZrgPlacementRecord& 
 Handle(Geom_Curve) PlaceCurve(const Handle(Geom_Curve)& local, const ZrgPlacementRecord& r, bool anglesOnly, double t0, double t1)
 {
     if (IsUnitScale(r.scale) || (anglesOnly && IsUniformScale(r.scale))) return Moved<Geom_Curve>(local, r);
-    if (!ZrgIsFinite(t0) || !ZrgIsFinite(t1)) return nullptr;
+    if (!std::isfinite(t0) || !std::isfinite(t1)) return nullptr;
     Handle(Geom_BSplineCurve) bs = GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(local, t0, t1));
     ZrgReparametrize(bs, t0, t1);
     for (int i = 1; i <= bs->NbPoles(); ++i) bs->SetPole(i, ZrgToOccPoint(r.MapPoint(ZrgFromOcc(bs->Pole(i)))));
@@ -623,8 +623,8 @@ Handle(Geom_Surface) ZrgSurfaceToOcc(const ZrgSurface& surface)
         if (whole.IsNull() || d.IsEmpty() || surface.GetType() == kZrgKindBSplineSurface || surface.GetType() == kZrgKindRuledSurface) return whole;
         double u0, u1, v0, v1;
         whole->Bounds(u0, u1, v0, v1);
-        const bool trimU = ZrgIsFinite(d.uMin) && ZrgIsFinite(d.uMax) && (d.uMin != u0 || d.uMax != u1);
-        const bool trimV = ZrgIsFinite(d.vMin) && ZrgIsFinite(d.vMax) && (d.vMin != v0 || d.vMax != v1);
+        const bool trimU = std::isfinite(d.uMin) && std::isfinite(d.uMax) && (d.uMin != u0 || d.uMax != u1);
+        const bool trimV = std::isfinite(d.vMin) && std::isfinite(d.vMax) && (d.vMin != v0 || d.vMax != v1);
         if (trimU && trimV) return new Geom_RectangularTrimmedSurface(whole, d.uMin, d.uMax, d.vMin, d.vMax);
         if (trimU) return new Geom_RectangularTrimmedSurface(whole, d.uMin, d.uMax, Standard_True);
         if (trimV) return new Geom_RectangularTrimmedSurface(whole, d.vMin, d.vMax, Standard_False);

@@ -18,7 +18,7 @@ double NearestOnSegment(const ZrgVector3d& a, const ZrgVector3d& b, const ZrgVec
 double DistanceToSegment(const ZrgVector3d& a, const ZrgVector3d& b, const ZrgVector3d& p)
 {
     const double r = NearestOnSegment(a, b, p);
-    return ZrgLength(a + (b - a) * r - p);
+    return Length(a + (b - a) * r - p);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ int ZrgPolyLine::Create(const ZrTStructArray<ZrgVector3d>& points, int dimension
     out = nullptr;
     if ((dimension != 2 && dimension != 3) || points.GetSize() < 2) return -1;
     for (const ZrgVector3d& p : points)
-        if (!ZrgIsFinite(p)) return -1;
+        if (!IsFinite(p)) return -1;
     ZrgPolyLine* line = new ZrgPolyLine;
     line->m_points = points;
     line->m_dimension = dimension;
@@ -59,7 +59,7 @@ int ZrgPolyLine::Clone(ZrgCurve*& out) const
 int ZrgPolyLine::Transform(const ZrgAxis2Placement& placement, const ZrgVector3d* scale)
 {
     const ZrgVector3d k = scale ? *scale : ZrgVector3d(1.0, 1.0, 1.0);
-    if (!ZrgIsFinite(k)) return -1;
+    if (!IsFinite(k)) return -1;
     for (ZrgVector3d& p : m_points) {
         p = placement.MapPoint(k.x * p.x, k.y * p.y, k.z * p.z);
         // A planar polyline moved out of its plane becomes a spatial one.
@@ -90,7 +90,7 @@ int ZrgPolyLine::EvaluateInside(double t, ZrgVector3d& point, ZrgVector3d* deriv
 
 int ZrgPolyLine::GetBoundingBox(const ZrgInterval& range, ZrgBoundingBox& box) const
 {
-    if (m_interval.IsEmpty() || range.IsEmpty() || !ZrgIsFinite(range.start) || !ZrgIsFinite(range.end) || range.start < m_interval.start ||
+    if (m_interval.IsEmpty() || range.IsEmpty() || !std::isfinite(range.start) || !std::isfinite(range.end) || range.start < m_interval.start ||
         range.end > m_interval.end)
         return -1;
     // Straight between the points: the ends of the range and the points strictly inside it.
@@ -109,13 +109,13 @@ int ZrgPolyLine::ComputePointExtrema(const ZrgInterval& range, const ZrgVector3d
                                      ZrTStructArray<ZrgProjectionResult>& out) const
 {
     out.SetSize(0);
-    if (m_interval.IsEmpty() || range.IsEmpty() || range.start < m_interval.start || range.end > m_interval.end || !ZrgIsFinite(point)) return -1;
+    if (m_interval.IsEmpty() || range.IsEmpty() || range.start < m_interval.start || range.end > m_interval.end || !IsFinite(point)) return -1;
     std::vector<ZrgProjectionResult> found;
     auto add = [&](double t) {
         ZrgProjectionResult r;
         EvaluateInside(t, r.point, nullptr);
         r.parameter = t;
-        r.distance = ZrgLength(r.point - point);
+        r.distance = Length(r.point - point);
         found.push_back(r);
     };
     const int first = static_cast<int>(std::floor(range.start));

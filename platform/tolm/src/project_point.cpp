@@ -1,12 +1,7 @@
 // Orthogonal projections of a point onto a segment, a line and a plane, and the distances they give.
 #include <cmath>
 
-#include "solver_support.h"
 #include "zrtolm/solvers.h"
-
-using zr_solvers::IsFinite;
-using zr_solvers::SquaredLength;
-using zr_solvers::Store;
 
 int ZrgProjectPointOnSegment(const double* start, const double* end, const double* point, double* squaredDistance,
                              double* foot, double* parameter)
@@ -28,7 +23,7 @@ int ZrgProjectPointOnSegment(const double* start, const double* end, const doubl
     if (!IsFinite(s) || !IsFinite(p) || !IsFinite(d)) status = 1;
     const ZrgVector3d closest = s + d * t;
     if (squaredDistance) *squaredDistance = SquaredLength(p - closest);
-    if (foot) Store(closest, foot);
+    if (foot) closest.CopyTo(foot);
     if (parameter) *parameter = t;
     return status;
 }
@@ -48,7 +43,7 @@ int ZrgProjectPointOnPlane(const double* planePoint, const double* normal, const
     const ZrgVector3d p(point);
     const ZrgVector3d result = p - n * (Dot(p - ZrgVector3d(planePoint), n) / n2);
     if (!IsFinite(result)) return 1;
-    Store(result, projected);
+    result.CopyTo(projected);
     return 0;
 }
 

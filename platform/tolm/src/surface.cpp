@@ -2,7 +2,7 @@
 #include "geometry_checks.h"
 #include "zrtolm/surface.h"
 
-bool ZrgDomain::IsBounded() const { return !IsEmpty() && ZrgIsFinite(uMin) && ZrgIsFinite(uMax) && ZrgIsFinite(vMin) && ZrgIsFinite(vMax); }
+bool ZrgDomain::IsBounded() const { return !IsEmpty() && std::isfinite(uMin) && std::isfinite(uMax) && std::isfinite(vMin) && std::isfinite(vMax); }
 
 int ZrgSurface::MakeInFrame(const ZrgAxis2Placement& placement, ZrgSurface*& out) const { return ZrgCloneInFrame(*this, placement, out); }
 
@@ -11,7 +11,7 @@ int ZrgSurface::SetDomain(const ZrgDomain& domain)
     if (domain.IsEmpty()) return -1;
     const ZrgParameterisation p = GetParameterisation();
     auto fits = [](const ZrgParameterDescription& d, double lo, double hi) {
-        return d.periodic != 0.0 ? ZrgIsFinite(lo) && ZrgIsFinite(hi) : lo >= d.start && hi <= d.end;
+        return d.periodic != 0.0 ? std::isfinite(lo) && std::isfinite(hi) : lo >= d.start && hi <= d.end;
     };
     if (!fits(p.u, domain.uMin, domain.uMax) || !fits(p.v, domain.vMin, domain.vMax)) return -1;
     m_domain = domain;
@@ -27,10 +27,10 @@ int ZrgSurface::IsClosed(int selectU, int unused) const
 
 int ZrgSurface::Evaluate(double u, double v, const double& precision, ZrgVector3d& point, ZrgVector3d* normal) const
 {
-    if (m_domain.IsEmpty() || !ZrgIsFinite(u) || !ZrgIsFinite(v) || !m_domain.Contains(u, v, std::fabs(precision))) return -1;
+    if (m_domain.IsEmpty() || !std::isfinite(u) || !std::isfinite(v) || !m_domain.Contains(u, v, std::fabs(precision))) return -1;
     const double cu = std::fmin(std::fmax(u, m_domain.uMin), m_domain.uMax), cv = std::fmin(std::fmax(v, m_domain.vMin), m_domain.vMax);
     ZrgVector3d p, n;
-    if (EvaluateInside(cu, cv, p, normal ? &n : nullptr) != 0 || !ZrgIsFinite(p)) return -1;
+    if (EvaluateInside(cu, cv, p, normal ? &n : nullptr) != 0 || !IsFinite(p)) return -1;
     if (normal && n.Normalize() != 0) return -1;
     point = p;
     if (normal) *normal = n;

@@ -18,7 +18,7 @@ int Finish(T* copy, bool deepened, ZrgSurface*& out)
 // Blends are parametrised over the unit square: u along the spine, v across.
 ZrgParameterisation UnitSquare() { return {{0.0, 1.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}}; }
 
-bool ValidRecord(const ZrgPlacementRecord& r) { return ZrgIsValidFrame(r.placement) && ZrgIsFinite(r.scale); }
+bool ValidRecord(const ZrgPlacementRecord& r) { return ZrgIsValidFrame(r.placement) && IsFinite(r.scale); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ int ZrgRollingBlend::Create(const ZrgPlacementRecord& record, ZrgSurface* side0,
                             ZrgRollingBlend*& out)
 {
     out = nullptr;
-    if (!ValidRecord(record) || !ZrgIsFinite(radius0) || !ZrgIsFinite(radius1)) return -1;
+    if (!ValidRecord(record) || !std::isfinite(radius0) || !std::isfinite(radius1)) return -1;
     struct Made : ZrgRollingBlend {};
     ZrgRollingBlend* s = new Made;
     s->m_record = record;

@@ -17,9 +17,9 @@ int ZrgBSplineSurface::Create(const ZrTStructArray<ZrgVector3d>& controlPoints, 
     if (weights.GetSize() != 0 && weights.GetSize() != controlPoints.GetSize()) return -1;
     if (uKnots.GetSize() < 2 || vKnots.GetSize() < 2 || uKnots.GetSize() != uMultiplicities.GetSize() || vKnots.GetSize() != vMultiplicities.GetSize()) return -1;
     for (const ZrgVector3d& p : controlPoints)
-        if (!ZrgIsFinite(p)) return -1;
+        if (!IsFinite(p)) return -1;
     for (double w : weights)
-        if (!(w > 0.0) || !ZrgIsFinite(w)) return -1;
+        if (!(w > 0.0) || !std::isfinite(w)) return -1;
     struct Made : ZrgBSplineSurface {};
     ZrgBSplineSurface* s = new Made;
     s->m_controlPoints = controlPoints;
@@ -54,7 +54,7 @@ int ZrgBSplineSurface::Clone(ZrgSurface*& out) const
 int ZrgBSplineSurface::Transform(const ZrgAxis2Placement& placement, const ZrgVector3d* scale)
 {
     const ZrgVector3d k = scale ? *scale : ZrgVector3d(1.0, 1.0, 1.0);
-    if (!ZrgIsFinite(k)) return -1;
+    if (!IsFinite(k)) return -1;
     for (ZrgVector3d& p : m_controlPoints) p = placement.MapPoint(k.x * p.x, k.y * p.y, k.z * p.z);
     return 0;
 }

@@ -17,7 +17,7 @@ int MakeSurface(T*& out, const ZrgDomain& domain, const ZrgAxis2Placement& place
     out = nullptr;
     if (!ZrgIsValidFrame(placement)) return -1;
     for (double l : lengths)
-        if (!(l > 0.0) || !ZrgIsFinite(l)) return -1;
+        if (!(l > 0.0) || !std::isfinite(l)) return -1;
     struct Made : T {
         explicit Made(const ZrgPlacementRecord& r, Args... a) : T(r, a...) {}
     };
@@ -80,7 +80,7 @@ int ZrgCylinder::EvaluateLocal(double u, double v, ZrgVector3d& point, ZrgVector
 int ZrgCone::Create(const ZrgAxis2Placement& placement, double radius, double semiAngle, bool reversed, ZrgCone*& out)
 {
     out = nullptr;
-    if (!(radius >= 0.0) || !ZrgIsFinite(radius) || !(std::fabs(semiAngle) > 0.0 && std::fabs(semiAngle) < kZrgPi / 2)) return -1;
+    if (!(radius >= 0.0) || !std::isfinite(radius) || !(std::fabs(semiAngle) > 0.0 && std::fabs(semiAngle) < kZrgPi / 2)) return -1;
     return MakeSurface<ZrgCone>(out, ZrgDomain(0.0, -kInfinity, kZrgTwoPi, kInfinity), placement, {}, radius, semiAngle, reversed);
 }
 int ZrgCone::Clone(ZrgSurface*& out) const { return CloneSurface(*this, out); }

@@ -30,7 +30,7 @@ ZrgSurfaceProjection Hit(const ZrgSurface& s, const ZrgVector3d& point, double u
     h.u = u;
     h.v = v;
     s.Evaluate(u, v, 0.0, h.point);
-    h.distance = ZrgLength(h.point - point);
+    h.distance = Length(h.point - point);
     return h;
 }
 
@@ -135,7 +135,7 @@ int ZrgSurface::Approximate(const ZrgApproximationParameters& options, double& d
 int ZrgSurface::ProjectPoint(const ZrgVector3d& point, const double& tolerance, ZrTStructArray<ZrgSurfaceProjection>& hits) const
 {
     hits.SetSize(0);
-    if (m_domain.IsEmpty() || !ZrgIsFinite(point)) return -1;
+    if (m_domain.IsEmpty() || !IsFinite(point)) return -1;
     try {
         Handle(Geom_Surface) s = ZrgSurfaceToOccUntrimmed(*this);
         if (s.IsNull()) return -1;
@@ -169,7 +169,7 @@ int ZrgSurface::ProjectPointFrom(const ZrgDomain& domain, const ZrgVector3d& poi
                                  ZrgSurfaceProjection& out) const
 {
     found = false;
-    if (domain.IsEmpty() || !ZrgIsFinite(point) || !ZrgIsFinite(u) || !ZrgIsFinite(v)) return -1;
+    if (domain.IsEmpty() || !IsFinite(point) || !std::isfinite(u) || !std::isfinite(v)) return -1;
     try {
         Handle(Geom_Surface) s = ZrgSurfaceToOccUntrimmed(*this);
         if (s.IsNull()) return -1;

@@ -11,7 +11,7 @@ bool IsBoundedCurve(const ZrgCurve* c)
 {
     if (!c) return false;
     const ZrgInterval i = c->GetInterval();
-    return !i.IsEmpty() && ZrgIsFinite(i.start) && ZrgIsFinite(i.end);
+    return !i.IsEmpty() && std::isfinite(i.start) && std::isfinite(i.end);
 }
 
 template <class T>
@@ -44,7 +44,7 @@ int ZrgSurfOfRevolution::Create(const ZrPtr<ZrgCurve>& profile, const ZrgVector3
 {
     out = nullptr;
     ZrgVector3d axis = axisDirection;
-    if (!IsBoundedCurve(profile) || !ZrgIsFinite(axisOrigin) || !ZrgIsFinite(axis) || axis.Normalize() != 0 || !ZrgIsFinite(referenceDirection)) return -1;
+    if (!IsBoundedCurve(profile) || !IsFinite(axisOrigin) || !IsFinite(axis) || axis.Normalize() != 0 || !IsFinite(referenceDirection)) return -1;
     struct Made : ZrgSurfOfRevolution {};
     ZrgSurfOfRevolution* s = new Made;
     s->m_profile = profile;
@@ -93,7 +93,7 @@ int ZrgSurfOfExtrusion::Create(const ZrPtr<ZrgCurve>& basis, const ZrgVector3d& 
 {
     out = nullptr;
     ZrgVector3d d = direction;
-    if (!IsBoundedCurve(basis) || !ZrgIsFinite(d) || d.Normalize() != 0) return -1;
+    if (!IsBoundedCurve(basis) || !IsFinite(d) || d.Normalize() != 0) return -1;
     struct Made : ZrgSurfOfExtrusion {};
     ZrgSurfOfExtrusion* s = new Made;
     s->m_basis = basis;
@@ -137,7 +137,7 @@ int ZrgSurfOfExtrusion::EvaluateLocal(double u, double v, ZrgVector3d& point, Zr
 int ZrgOffsetSurface::Create(const ZrPtr<ZrgSurface>& basis, double distance, ZrgOffsetSurface*& out)
 {
     out = nullptr;
-    if (!basis || !ZrgIsFinite(distance)) return -1;
+    if (!basis || !std::isfinite(distance)) return -1;
     struct Made : ZrgOffsetSurface {};
     ZrgOffsetSurface* s = new Made;
     s->m_basis = basis;
@@ -226,7 +226,7 @@ int ZrgRuledSurface::EvaluateLocal(double u, double v, ZrgVector3d& point, ZrgVe
 
 int ZrgPlacedBasisSurface::Init(const ZrPtr<ZrgSurface>& basis, const ZrgPlacementRecord& record)
 {
-    if (!basis || !ZrgIsValidFrame(record.placement) || !ZrgIsFinite(record.scale)) return -1;
+    if (!basis || !ZrgIsValidFrame(record.placement) || !IsFinite(record.scale)) return -1;
     m_basis = basis;
     m_record = record;
     m_domain = basis->GetDomain();

@@ -48,6 +48,10 @@ ZRTOLM_API int ZrgIntersectSegments(const double* a0, const double* a1, const do
 // included) or a vector is zero or not finite; s then not written.
 ZRTOLM_API int ZrgIntersectLinePlane(const double* linePoint, const double* direction, const double* planePoint,
                           const double* normal, double* s);
+// The same with the sine of the angle between line and plane at or below which they count as
+// parallel given (a NaN one refuses every line).
+ZRTOLM_API int ZrgIntersectLinePlane(const double* linePoint, const double* direction, const double* planePoint,
+                                     const double* normal, double parallelSine, double* s);
 
 // Parameters s (ascending) at which the line linePoint + s·direction meets the surface of the
 // infinite cylinder of the given radius around the axis through axisPoint along axisDirection; with a

@@ -1,5 +1,9 @@
 #pragma once
-// Points and vectors: three doubles (ZrgVector3d) or three floats (Vector3df).
+// Points and vectors: three doubles (ZrgVector3d) or three floats (Vector3df), with the small vector
+// helpers every layer uses. Each helper evaluates in the operand order written here, so results that
+// tests fix to the last bit stay the same wherever it is used.
+#include <cmath>
+
 #include "zrtolm/export.h"
 
 struct ZRTOLM_API ZrgVector3d {
@@ -13,6 +17,13 @@ struct ZRTOLM_API ZrgVector3d {
 
     double* Data() { return &x; }
     const double* Data() const { return &x; }
+    // Writes x, y, z to out[0..2].
+    void CopyTo(double out[3]) const
+    {
+        out[0] = x;
+        out[1] = y;
+        out[2] = z;
+    }
 
     // Scales to unit length (0), or becomes (0, 0, 0) when the squared length is at most 1e-24 (-1).
     int Normalize();
@@ -28,6 +39,12 @@ inline ZrgVector3d Cross(const ZrgVector3d& a, const ZrgVector3d& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+inline double SquaredLength(const ZrgVector3d& v) { return Dot(v, v); }
+inline double Length(const ZrgVector3d& v) { return std::sqrt(Dot(v, v)); }
+inline double SquaredDistance(const ZrgVector3d& a, const ZrgVector3d& b) { return SquaredLength(a - b); }
+inline double Distance(const ZrgVector3d& a, const ZrgVector3d& b) { return Length(a - b); }
+// False when a component is infinite or NaN.
+inline bool IsFinite(const ZrgVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 struct Vector3df {
     float x = 0.0f;
