@@ -1,3 +1,4 @@
+// The box tree over triangles: lifetime, building by splitting planes, and its walks.
 #include "foundation/box_tree_node.h"
 
 #include <cstdint>

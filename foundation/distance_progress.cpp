@@ -1,3 +1,4 @@
+// The distance code's progress record and idle callback (DistanceSetIoAndProgress) and their calls.
 #include "foundation/distance_progress.h"
 
 #include "zrmivo/io_and_progress.h"

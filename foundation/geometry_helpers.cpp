@@ -1,3 +1,4 @@
+// Free geometry utilities: point equality, a box moved by a placement, a comparator of doubles.
 #include "zrmivo/geometry_helpers.h"
 
 bool ArePointsEqual(const double a[3], const double b[3]) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }

@@ -1,3 +1,4 @@
+// ZrMapPtrToPtr: the pointer-to-pointer hash map and its block allocation of entries.
 #include "foundation/map_ptr_to_ptr.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The perspective transformation of a point by a view matrix, as the hidden-line views use it.
 #include "zrmivo/perspective_transform.h"
 
 void ZrMivoGl_Like_Transfo_Perspective(const ZrMatrix& m, double sx, double sy, double& x, double& y, double& z)

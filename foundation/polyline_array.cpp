@@ -1,3 +1,4 @@
+// ZrArrayOfPolyLines: construction and simplification.
 #include "zrmivo/polyline_arrays.h"
 
 ZrArrayOfPolyLines::ZrArrayOfPolyLines(const ZrSArray<ZrPtr<ZrgPolyLine>>& polyLines, double precision) : m_polyLines(polyLines), m_precision(precision)

@@ -1,3 +1,4 @@
+// ZrArrayOfPolyLines::Check: duplicate polylines dropped.
 #include <vector>
 #include "polyline_array_detail.h"
 

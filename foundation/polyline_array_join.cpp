@@ -1,3 +1,4 @@
+// ZrArrayOfPolyLines::Join: polylines chained where their ends are close.
 #include <vector>
 #include "polyline_array_detail.h"
 

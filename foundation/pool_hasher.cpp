@@ -1,3 +1,4 @@
+// ZrPoolHasher: the point welder's grid-cell hash table and its growth.
 #include "foundation/pool_hasher.h"
 
 #include <cmath>

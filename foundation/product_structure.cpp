@@ -1,3 +1,4 @@
+// Walks over a model file's product structure: every occurrence once, shared sub-assemblies and cycles included.
 #include <deque>
 #include <unordered_set>
 #include "zrmivo/product_structure.h"

@@ -1,3 +1,4 @@
+// The library's temporary file, with its message when none can be created.
 #include "foundation/message_catalogue.h"
 #include "zrmivo/io_and_progress.h"
 #include "zros/temporary_file.h"

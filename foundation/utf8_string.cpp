@@ -1,3 +1,4 @@
+// UTF-8 text into ZrString, one code point per wide character.
 #include <cstring>
 #include <string>
 

@@ -1,3 +1,4 @@
+// The wide printf-style formatter behind the printers, bounded on every field.
 #include "foundation/wide_format.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ZrgBSplineCurvePropertiesWriter: the report of a B-spline curve.
 #include <ostream>
 
 #include "properties/curve_writers.h"

@@ -1,3 +1,4 @@
+// ZrgBSplineSurfacePropertiesWriter: the report of a B-spline surface with its control net and knots.
 #include <ostream>
 
 #include "properties/report_labels.h"

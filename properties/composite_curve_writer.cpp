@@ -1,3 +1,4 @@
+// ZrgCompositeCurvePropertiesWriter: the report of a composite curve and its segments.
 #include <ostream>
 
 #include "properties/curve_writers.h"

@@ -1,3 +1,4 @@
+// The geometry a describer writes: curve items and the surfaces of a B-rep.
 #include "properties/describer_geometry.h"
 
 #include "zrkernel/representation_item.h"

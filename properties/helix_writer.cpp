@@ -1,3 +1,4 @@
+// ZrgHelixPropertiesWriter: the report of a helix.
 #include "properties/curve_writers.h"
 #include "properties/report_labels.h"
 #include "zrtolm/curve_conics.h"

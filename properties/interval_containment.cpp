@@ -1,3 +1,4 @@
+// Whether a parameter or an interval lies inside a curve's interval.
 #include "properties/interval_containment.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// ZrgLinePropertiesWriter: the report of a line.
 #include <cmath>
 
 #include "properties/curve_writers.h"

@@ -1,3 +1,4 @@
+// The curves and surfaces nested in another entity, written placed.
 #include "properties/nested_geometry.h"
 
 #include "zrmivo/geometry_properties_writers.h"

@@ -1,3 +1,4 @@
+// ZrPhysicalProp: the physical properties of a B-rep computed into a result.
 #include "zrmivo/physical_properties.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// ZrPhysPropResult: the holder of mass, volume, area, centre of gravity and inertia.
 #include "zrmivo/physical_properties.h"
 
 ZrPhysPropResult::ZrPhysPropResult(const wchar_t* name, double unit) : m_name(name)

@@ -1,3 +1,4 @@
+// ZrgPlanePropertiesWriter and ZrgSpherePropertiesWriter: the reports of planes and spheres.
 #include "properties/report_labels.h"
 #include "properties/surface_writers.h"
 #include "zrtolm/surface_elementary.h"

@@ -1,3 +1,4 @@
+// ZrgPolyLinePropertiesWriter: the report of a polyline.
 #include <ostream>
 
 #include "properties/curve_writers.h"

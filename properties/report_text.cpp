@@ -1,3 +1,4 @@
+// The line forms of a report: labels, values, vectors and line ends.
 #include "properties/report_text.h"
 
 #include <ostream>

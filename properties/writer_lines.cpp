@@ -1,3 +1,4 @@
+// The parameter and domain lines shared by the curve and surface writers.
 #include "properties/writer_lines.h"
 
 #include "properties/report_labels.h"

@@ -1,6 +1,7 @@
 // Clearance between two parts over box trees, and inclusion by one line.
 #include <cstdio>
 
+#include "demo_box_parts.h"
 #include "demo_sections.h"
 #include "zrkernel/representation_item.h"
 #include "zrkernel/stored_tess_data.h"
@@ -10,29 +11,20 @@
 
 namespace {
 
-// A box [low, high] as a raw surface tessellation, six faces of two triangles, oriented outward.
+// A box [low, high] as a raw surface tessellation.
 ZrPtr<ZrAnyTessData> BoxTessellation(const ZrgVector3d& low, const ZrgVector3d& high)
 {
     ZrPtr<ZrStoredSRawTessData> tess(new ZrStoredSRawTessData);
-    int corner[8];
-    for (int c = 0; c < 8; ++c)
-        corner[c] = tess->AddPoint(static_cast<float>(c & 1 ? high.x : low.x), static_cast<float>(c & 2 ? high.y : low.y),
-                                   static_cast<float>(c & 4 ? high.z : low.z));
-    const int quads[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
-    for (const auto& q : quads) {
-        tess->BeginFace();
-        tess->AddTriangle(corner[q[0]], corner[q[1]], corner[q[2]]);
-        tess->AddTriangle(corner[q[0]], corner[q[2]], corner[q[3]]);
-    }
+    AddBoxFaces(*tess, low, high);
     return ZrPtr<ZrAnyTessData>(tess);
 }
 
 const char* TypeName(int type)
 {
     switch (type) {
-    case 2: return "contact";
-    case 1: return "clash";
-    case 0: return "clearance violated";
+    case CollisionTypeContact: return "contact";
+    case CollisionTypeClash: return "clash";
+    case CollisionTypeClearance: return "clearance violated";
     default: return "clear";
     }
 }

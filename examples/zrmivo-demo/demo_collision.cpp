@@ -1,55 +1,23 @@
-// Collision on tessellations: two cubes that cut each other, their clashing face pairs and, where
-// the geometry kernel's polylines are built in, their intersection polylines drawn in an SVG.
+// Collision on tessellations: two cubes that cut each other, the clashing face pairs of each mode,
+// their intersection curves and the interference body, drawn in an oblique view.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "demo_box_parts.h"
 #include "demo_sections.h"
-#include "zrkernel/representation_item.h"
-#include "zrkernel/stored_tess_data.h"
+#include "demo_svg.h"
 #include "zrkernel/poly_brep_data.h"
-#include "zrkernel/tess_data_pointer.h"
 #include "zrmivo/collision.h"
 #include "zrmivo/collision_parameters.h"
 #include "zrmivo/collision_result.h"
-
 #include "zrtolm/curve.h"
 
 namespace {
 
 using Polyline = std::vector<ZrgVector3d>;
 
-// The cube [origin, origin + size]^3 as a stored tessellation of six faces, outward.
-ZrPtr<ZrStoredSTessData> MakeCube(const ZrgVector3d& origin, double size)
-{
-    ZrPtr<ZrStoredSTessData> cube(new ZrStoredSTessData);
-    int corner[8];
-    for (int c = 0; c < 8; ++c)
-        corner[c] = cube->AddPoint(float(origin.x + size * (c & 1)), float(origin.y + size * ((c >> 1) & 1)), float(origin.z + size * ((c >> 2) & 1)));
-    const int quads[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
-    for (const auto& q : quads) {
-        cube->BeginFace();
-        cube->AddTriangle(corner[q[0]], corner[q[1]], corner[q[2]]);
-        cube->AddTriangle(corner[q[0]], corner[q[2]], corner[q[3]]);
-    }
-    return cube;
-}
-
-struct Part {
-    ZrPtr<ZrStoredSTessData> tessellation;
-    ZrPtr<ZrRepresentationItem> item;
-    ZrPtr<ZrAnyTessDataPointer> pointer;
-};
-
-Part MakePart(const ZrgVector3d& origin, double size)
-{
-    Part part{MakeCube(origin, size), nullptr, nullptr};
-    ZrRepresentationItem* item = nullptr;
-    ZrRepresentationItem::CreateByKind(part.tessellation, kZrKindCreatePolyBrep, item);
-    part.item = item;
-    part.pointer = new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(part.tessellation.Get()), -1);
-    return part;
-}
+constexpr double kTolerance = 0.001;
 
 // Volume enclosed by a polygonal body (divergence theorem over its triangles).
 double BodyVolume(const ZrPolyBrepModel& body)
@@ -86,81 +54,90 @@ std::vector<Polyline> PolylinesOf(const ZrCollisionResult& result)
     return polylines;
 }
 
-// An oblique view: x to the right, z up, y receding to the upper right.
-void Project(const ZrgVector3d& p, double& u, double& v)
+const char* SolutionName(int type)
 {
-    u = 60 + 160 * (p.x + 0.45 * p.y);
-    v = 340 - 160 * (p.z + 0.35 * p.y);
+    switch (type) {
+    case SolutionNoIntersection: return "no intersection";
+    case SolutionClash: return "clash";
+    case SolutionContact: return "contact";
+    case SolutionTouch: return "touch";
+    case SolutionTessClash: return "clash of tessellations";
+    case SolutionInclusion: return "first inside second";
+    case SolutionInclusionSecondInFirst: return "second inside first";
+    default: return "no exact answer";
+    }
 }
 
-void WriteSvg(const std::string& path, const std::vector<ZrgVector3d>& origins, const std::vector<Polyline>& polylines)
+// The twelve edges of a box.
+void DrawBox(DemoPicture& picture, const DemoPanel& panel, const ZrgBoundingBox& box, const DemoStroke& stroke)
 {
-    FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return;
-    std::fprintf(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"480\" height=\"400\">\n");
-    std::fprintf(file, "<rect width=\"480\" height=\"400\" fill=\"white\"/>\n");
+    const auto corner = [&](int c) {
+        return ZrgVector3d(c & 1 ? box.max.x : box.min.x, c & 2 ? box.max.y : box.min.y, c & 4 ? box.max.z : box.min.z);
+    };
     const int edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    const char* colours[2] = {"#3060c0", "#30a060"};
-    for (std::size_t k = 0; k < origins.size(); ++k)
-        for (const auto& e : edges) {
-            double u0, v0, u1, v1;
-            const auto corner = [&](int c) { return origins[k] + ZrgVector3d(c & 1, (c >> 1) & 1, (c >> 2) & 1); };
-            Project(corner(e[0]), u0, v0);
-            Project(corner(e[1]), u1, v1);
-            std::fprintf(file, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"1\"/>\n", u0, v0, u1, v1,
-                         colours[k % 2]);
-        }
-    for (const Polyline& line : polylines) {
-        std::fprintf(file, "<polyline fill=\"none\" stroke=\"#d02020\" stroke-width=\"3\" points=\"");
-        for (const ZrgVector3d& p : line) {
-            double u, v;
-            Project(p, u, v);
-            std::fprintf(file, "%.1f,%.1f ", u, v);
-        }
-        std::fprintf(file, "\"/>\n");
-    }
-    std::fprintf(file, "</svg>\n");
-    std::fclose(file);
+    for (const auto& e : edges) picture.Segment(panel, corner(e[0]), corner(e[1]), stroke);
+}
+
+void WritePicture(const std::string& path, const DemoBoxPart& a, const DemoBoxPart& b, const std::vector<Polyline>& curves)
+{
+    const DemoStroke strokeA{"#3060c0", 1.5}, strokeB{"#30a060", 1.5}, strokeCurve{"#d02020", 3.0};
+    ZrgBoundingBox both = a.box;
+    both.Add(b.box);
+    DemoPicture picture(480, 420, "Collision of two tessellated cubes: their intersection curves");
+    // An oblique view: x to the right, z up, y receding to the upper right.
+    ZrgVector3d right(1, 0.45, 0), up(0, 0.35, 1);
+    right.Normalize();
+    up.Normalize();
+    const DemoPanel panel = picture.AddPanel(10, 0, 460, 420, "oblique view: x to the right, z up, y going back to the upper right", right, up, both);
+    DrawBox(picture, panel, a.box, strokeA);
+    DrawBox(picture, panel, b.box, strokeB);
+    for (const Polyline& line : curves) picture.Polyline(panel, line, strokeCurve);
+    picture.Legend({{strokeA, "cube A, [0, 1]^3"},
+                    {strokeB, "cube B, A moved by (0.5, 0.25, 0.125)"},
+                    {strokeCurve, "intersection curves (precision type 0)"}});
+    if (picture.Save(path)) std::printf("picture: %s\n", path.c_str());
 }
 
 void RunCollision(const std::string& outputDir)
 {
-    const ZrgVector3d originA(0, 0, 0), originB(0.5, 0.25, 0.125);
-    const Part a = MakePart(originA, 1.0), b = MakePart(originB, 1.0);
-    std::printf("cube A [0, 1]^3 against cube B [0.5, 1.5] x [0.25, 1.25] x [0.125, 1.125], tolerance 0.001\n");
+    const DemoBoxPart a = MakeDemoBoxPart({0, 0, 0}, {1, 1, 1});
+    const DemoBoxPart b = MakeDemoBoxPart({0.5, 0.25, 0.125}, {1.5, 1.25, 1.125});
+    std::printf("cube A [0, 1]^3 against cube B [0.5, 1.5] x [0.25, 1.25] x [0.125, 1.125], tolerance %g\n", kTolerance);
     struct Mode {
         int calcul, precision;
-        const char* name;
+        const char* meaning;
     };
-    std::vector<Polyline> polylines;
-    for (const Mode& mode : {Mode{1, 1, "box mode"}, Mode{2, 1, "exact mode"}, Mode{0, 1, "first pair only"}, Mode{1, 0, "with curves"}}) {
-        const ZrCollisionParameters params(mode.calcul, mode.precision, 2, 0.001, nullptr, nullptr, a.pointer, b.pointer, false, nullptr,
+    const Mode modes[] = {{1, 1, "box mode: triangles whose boxes overlap count as crossing"},
+                          {2, 1, "exact mode: each triangle pair is classified"},
+                          {0, 1, "exact mode, stopping at the first clashing face pair"},
+                          {1, 0, "exact mode with the intersection curves"}};
+    std::vector<Polyline> curves;
+    for (const Mode& mode : modes) {
+        const ZrCollisionParameters params(mode.calcul, mode.precision, 2, kTolerance, nullptr, nullptr, a.pointer, b.pointer, false, nullptr,
                                            nullptr, nullptr, false, false);
         ZrCollisionResult result;
         const int status = ZrCollision::Intersect(*a.item, *b.item, params, result);
-        std::printf("%-16s (calcul %d, precision %d): status %d, solution type %d, face pairs", mode.name, mode.calcul, mode.precision, status,
-                    result.SolutionType());
+        std::printf("calcul type %d, precision type %d (%s):\n  status %d, %s; clashing face pairs (face of A, face of B):", mode.calcul,
+                    mode.precision, mode.meaning, status, SolutionName(result.SolutionType()));
         const ZrTArray<int>& pairs = result.GetFaceIntersect();
         for (unsigned i = 0; i + 1 < pairs.GetSize(); i += 2) std::printf(" (%d, %d)", pairs[i], pairs[i + 1]);
         std::printf("\n");
         if (mode.precision != 0) continue;
-        polylines = PolylinesOf(result);
-        std::printf("  %u intersection curve(s)\n", result.GetCurveResults().GetSize());
-        for (const Polyline& line : polylines) {
-            std::printf("  curve from (%g, %g, %g) to (%g, %g, %g), %zu samples\n", line.front().x, line.front().y, line.front().z,
-                        line.back().x, line.back().y, line.back().z, line.size());
+        curves = PolylinesOf(result);
+        for (const Polyline& line : curves) {
+            const bool closed = Distance(line.front(), line.back()) <= kTolerance;
+            std::printf("  %s curve from (%.3f, %.3f, %.3f) to (%.3f, %.3f, %.3f)\n", closed ? "closed" : "open", line.front().x, line.front().y,
+                        line.front().z, line.back().x, line.back().y, line.back().z);
         }
     }
-    const ZrCollisionParameters volumeParams(1, 1, 2, 0.001, nullptr, nullptr, a.pointer, b.pointer, false, nullptr, nullptr, nullptr, true,
-                                             false);
+    const ZrCollisionParameters volumeParams(1, 1, 2, kTolerance, nullptr, nullptr, a.pointer, b.pointer, false, nullptr, nullptr, nullptr,
+                                             true, false);
     ZrCollisionResult withVolume;
     const int volumeStatus = ZrCollision::Intersect(*a.item, *b.item, volumeParams, withVolume);
-    std::printf("interference volume: status %d, %s, volume %.9g (expected 0.5 x 0.75 x 0.875 = 0.328125)\n", volumeStatus,
-                withVolume.GetPolyBrep() && withVolume.GetPolyBrep()->IsSolid() ? "closed body" : "no closed body",
-                withVolume.GetPolyBrep() ? BodyVolume(*withVolume.GetPolyBrep()) : 0.0);
-    const std::string path = outputDir + "/collision_cubes.svg";
-    WriteSvg(path, {originA, originB}, polylines);
-    std::printf("wrote %s\n", path.c_str());
+    const ZrCollisionBodyPtr& body = withVolume.GetPolyBrep();
+    std::printf("interference body: status %d, %s of volume %.6f (the common box 0.5 x 0.75 x 0.875 holds 0.328125)\n", volumeStatus,
+                body && body->IsSolid() ? "a closed body" : "no closed body", body ? BodyVolume(*body) : 0.0);
+    WritePicture(outputDir + "/collision_cubes.svg", a, b, curves);
 }
 
 const DemoRegistration registration(30, "collision of tessellated parts", RunCollision);

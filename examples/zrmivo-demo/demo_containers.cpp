@@ -11,7 +11,7 @@ namespace {
 void RunContainers(const std::string&)
 {
     ZrTArray<int> numbers;
-    std::printf("capacities while adding 1..87:");
+    std::printf("capacity of an array of ints as 1..87 are added (grows to 5, by 5 up to 50, then by a tenth):");
     unsigned last = 0;
     for (int i = 1; i <= 87; ++i) {
         numbers.Add(i);
@@ -20,11 +20,12 @@ void RunContainers(const std::string&)
     std::printf("\n");
     ZrgVector3d v(3, 0, 4);
     v.Normalize();
-    std::printf("Normalize(3, 0, 4) = (%.17g, %.17g, %.17g)\n", v.x, v.y, v.z);
+    std::printf("(3, 0, 4) normalised to unit length: (%.6g, %.6g, %.6g), length %.6g\n", v.x, v.y, v.z, Length(v));
     ZrgBoundingBox a({0, 0, 0}, {1, 1, 1});
     const ZrgBoundingBox b({1, 0, 0}, {2, 1, 1});
     const int status = a.IntersectWith(b);
-    std::printf("touching boxes intersect in x = [%g, %g], status %d\n", a.min.x, a.max.x, status);
+    std::printf("the boxes [0, 1]^3 and [1, 2] x [0, 1]^2 touch: their intersection has x in [%g, %g], status %d (0: not empty)\n", a.min.x,
+                a.max.x, status);
 }
 
 const DemoRegistration registration(10, "containers and value helpers", RunContainers);

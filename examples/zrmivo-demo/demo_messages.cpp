@@ -1,4 +1,4 @@
-// Message lookup: the default texts, then a catalogue written beside the demo's pictures.
+// Message lookup: the default texts, then a catalogue written beside the demo's pictures, where it stays.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,13 +58,12 @@ void RunMessages(const std::string& outputDir)
     {
         const DemoEnvironment messages("VUSKMSGS", directory.string());
         const DemoEnvironment language("VUSKLNG", "ENU");
-        std::printf("with the catalogue %s:\n", file.c_str());
+        std::printf("with the catalogue %s (VUSKMSGS = its folder, VUSKLNG = ENU; the file stays there):\n", file.c_str());
         Show(L"DEMOCAT:435", L"BLOCK SOLID");
         Show(L"DEMOCAT:43", L"CONE");
         Show(L"DEMOCAT:7", L"TAB");
         Show(L"DEMOCAT:8", L"not in the catalogue: the default");
     }
-    std::filesystem::remove_all(directory, error);
 
     std::printf("the default error printer:");
     PrintError(L"demo", L"a face without tessellation (%d)\n", 12);

@@ -1,3 +1,4 @@
+// The registry of the demo's sections.
 #include "demo_sections.h"
 
 std::vector<DemoSection>& DemoSections()

@@ -31,11 +31,18 @@ class BVTree;
 class CCollisionParamAndResult;
 class ZrCollisionBVTree;
 
+// The statuses of the collision entry points.
+enum ZrCollisionStatus : int {
+    CollisionFailed = -1,      // not applicable, or failed
+    CollisionDone = 0,         // the outcome is in the result
+    CollisionInterrupted = 8,  // the host's interruption flag stopped the run
+};
+
 class ZRMIVO_API ZrCollision : public ZrStep {
 public:
     // Clash, contact and inclusion on the items' stored tessellations (those of the parameters).
-    // 0 done (outcome in result), -1 not applicable or failed (result untouched when a
-    // tessellation pointer is missing), 8 interrupted by the host.
+    // CollisionDone (outcome in result), CollisionFailed when not applicable or failed (result
+    // untouched when a tessellation pointer is missing), CollisionInterrupted.
     static int Intersect(const ZrRepresentationItem& item1, const ZrRepresentationItem& item2, const ZrCollisionParameters& params,
                          ZrCollisionResult& result);
     // The same on the exact B-rep geometry, after a tessellation intersection narrows the face pairs.

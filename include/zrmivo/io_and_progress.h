@@ -58,13 +58,13 @@ ZRMIVO_API void AssignIoAndProgress(S_io_and_progress& moduleCopy, const S_io_an
 
 // Hands record to the distance module (tessellation and exact distance), with the idle callback that runs on
 // every interruption poll (null: an empty function); gives 0.
-int DistanceSetIoAndProgress(const S_io_and_progress& record, void (*idle)());
+ZRMIVO_API int DistanceSetIoAndProgress(const S_io_and_progress& record, void (*idle)());
 
 // Hands record to the collision module, with the peek-message callback that runs on every interruption poll
 // (null: an empty function); gives 0.
-int CollisionSetIoAndProgress(const S_io_and_progress& record, void (*peek)());
+ZRMIVO_API int CollisionSetIoAndProgress(const S_io_and_progress& record, void (*peek)());
 // Replaces only the collision module's peek-message callback (null: an empty function); gives 0.
-int CollisionSetPeekMessage(void (*peek)());
+ZRMIVO_API int CollisionSetPeekMessage(void (*peek)());
 
 // Hands record to the section module, which keeps it and calls none of its slots: sections report
 // no progress and poll no interruption. Gives 0.

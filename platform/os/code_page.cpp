@@ -1,3 +1,4 @@
+// Code-page conversion: strict UTF-8 with a Latin-1 fallback, to and from wide text.
 #include "zros/code_page.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Loading a shared library and finding its symbols (dlopen, dlsym), with the last error kept.
 #include "zros/dynamic_library.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// The notifier that stands in for message boxes: standard error unless the host installs its own.
 #include "zros/notifier.h"
 
 #include <cstdio>

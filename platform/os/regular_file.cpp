@@ -1,3 +1,4 @@
+// Reading a whole regular file, refusing anything that is not one.
 #include "zros/regular_file.h"
 
 #include <cerrno>

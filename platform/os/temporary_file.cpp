@@ -1,3 +1,4 @@
+// Temporary files: mkstemp in the system temporary directory, unlinked at once.
 #include "zros/temporary_file.h"
 
 #include <cerrno>

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "zrkernel/face.h"
 #include "occ_brep.h"
 

@@ -10,7 +10,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <gtest/gtest.h>
 #include "geometry_fixtures.h"
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 
 using namespace zrg_test;
 

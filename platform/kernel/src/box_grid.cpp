@@ -1,3 +1,4 @@
+// ZrBoxGrid: a regular grid of cells over a box, and rays cast through it.
 #include "zrkernel/box_grid.h"
 
 #include <algorithm>

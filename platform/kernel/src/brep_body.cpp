@@ -5,7 +5,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "occ_brep.h"
 #include "zrkernel/body.h"
 

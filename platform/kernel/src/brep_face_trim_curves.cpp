@@ -12,7 +12,7 @@
 #include <TopoDS_Wire.hxx>
 #include <gp_Pln.hxx>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "occ_brep.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "occ_brep.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Wire.hxx>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "occ_brep.h"
 
 ZrPtr<ZrgCurve> ZrEdgeCurve(const TopoDS_Edge& edge)

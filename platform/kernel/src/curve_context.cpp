@@ -1,3 +1,4 @@
+// ZrMakeCurveContext: a copy of a curve context, or a new default one.
 #include "zrkernel/curve_context.h"
 
 int ZrMakeCurveContext(const ZrPtr<ZrCurveContext>& context, ZrPtr<ZrCurveContext>& out)

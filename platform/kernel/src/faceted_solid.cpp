@@ -1,3 +1,4 @@
+// ZrFacetedSolid: the bounding box of a faceted solid.
 #include "zrkernel/geometric_items.h"
 
 int ZrFacetedSolid::ComputeBox(ZrgBoundingBox& box, int flags) const

@@ -1,3 +1,4 @@
+// Formatting of a time stamp as a civil date and time.
 #include "zrkernel/format_time.h"
 
 #include <cwchar>

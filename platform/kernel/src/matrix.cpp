@@ -1,3 +1,4 @@
+// ZrMatrix: assignment, identity and products of 4 x 4 row-major matrices.
 #include "zrkernel/matrix.h"
 
 ZrMatrix ZrMatrix::ScratchMatrix;

@@ -1,3 +1,4 @@
+// ZrMatrix: comparison, inversion and conversion to an axis placement.
 #include <cmath>
 #include <utility>
 

@@ -1,3 +1,4 @@
+// ZrIntersectRayTriangle: a ray against a triangle (Moller-Trumbore).
 #include <cmath>
 
 #include "mesh_predicates_detail.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "occ_curve_edge.h"
 #include "zrkernel/exact_services.h"
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 
 TopoDS_Edge ZrCurveEdge(const ZrgCurve& curve, const ZrgInterval& range, double& offset)
 {

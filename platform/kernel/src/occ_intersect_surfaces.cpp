@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "occ_brep.h"
 #include "occ_face_section.h"
 #include "zrkernel/exact_services.h"

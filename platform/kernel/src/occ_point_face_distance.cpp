@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "occ_brep.h"
 #include "occ_shape_distance.h"
 #include "zrkernel/exact_services.h"

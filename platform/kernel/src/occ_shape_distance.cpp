@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 
 int ZrAppendClosestPoints(const TopoDS_Shape& shape1, const TopoDS_Shape& shape2, double tolerance, ZrSArray<ZrgVector3d>& points, ZrSArray<double>* parameters)
 {

@@ -1,3 +1,4 @@
+// ZrosStream: the kernel's wide output stream and its field width.
 #include "zrkernel/os_stream.h"
 
 #include <cstdio>

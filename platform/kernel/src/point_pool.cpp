@@ -1,3 +1,4 @@
+// ZrPoolOfPoints: float coordinates three per point, added, borrowed and copied.
 #include "zrkernel/point_pool.h"
 
 #include <cmath>

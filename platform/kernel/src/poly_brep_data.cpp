@@ -1,3 +1,4 @@
+// ZrPolyBrepData: the point pool and the eight entity arrays, copies, kind mask and boxes.
 #include "zrkernel/poly_brep_data.h"
 
 #include "tess_vertex.h"

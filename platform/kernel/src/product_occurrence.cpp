@@ -1,3 +1,4 @@
+// ZrProductOccurrence: a node of the product structure, its children, links and files.
 #include <unordered_set>
 #include "zrkernel/product_occurrence.h"
 

@@ -1,3 +1,4 @@
+// ZrRepresentationItem: transformations and the creation of items by kind.
 #include "zrkernel/representation_item.h"
 
 #include <cmath>

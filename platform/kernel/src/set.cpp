@@ -1,3 +1,4 @@
+// ZrSet: membership and reachability of set entries.
 #include "zrkernel/set.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// ZrAnySolidFaceTessData: the triangles of one face record and their group boxes.
 #include "zrkernel/solid_face_tess_data.h"
 
 #include <cmath>

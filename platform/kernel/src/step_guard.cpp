@@ -1,3 +1,4 @@
+// ZrStepProtectedInMemory: keeps a step entity alive while a caller holds it.
 #include "zrkernel/step_guard.h"
 
 ZrStepProtectedInMemory::ZrStepProtectedInMemory(const ZrStep* step) { Protect(step); }

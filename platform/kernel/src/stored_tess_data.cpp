@@ -1,3 +1,4 @@
+// The stored tessellations (solid faces, raw, wires, 2D wires): points, faces and boxes.
 #include "zrkernel/stored_tess_data.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// ZrString: the reference-counted wide string.
 #include "zrkernel/string.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// ZrStripeTessData: faces and stripe sets of a stripe tessellation.
 #include "zrkernel/stripe_tess_data.h"
 
 int ZrStripeTessData::AddFace(int faceIndex, const ZrgSurface* surface, bool reversed, const ZrArrayOfStripes& stripes, const ZrStripe& seeds)

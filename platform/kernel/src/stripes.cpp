@@ -1,3 +1,4 @@
+// ZrStripe: the bounding box of a stripe.
 #include "zrkernel/stripes.h"
 
 #include "tess_vertex.h"

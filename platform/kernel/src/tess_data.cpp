@@ -1,3 +1,4 @@
+// ZrAnyTessData: the base of stored tessellations, their prepared data, faces and boxes.
 #include "zrkernel/tess_data.h"
 
 #include "tess_vertex.h"

@@ -1,3 +1,4 @@
+// ZrAnyTessDataPointer and ZrArrayOfTessData: the face records they select and their boxes.
 #include "zrkernel/tess_data_pointer.h"
 
 #include "zrkernel/tess_data_array.h"

@@ -1,3 +1,4 @@
+// Iterators over the face records and triangles of a tessellation, with and without normals.
 #include "zrkernel/tess_iterators.h"
 
 #include "zrkernel/stored_tess_data.h"

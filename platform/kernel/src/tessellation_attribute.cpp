@@ -1,3 +1,4 @@
+// Attaching a tessellation to an item as its attribute.
 #include "zrkernel/tessellation_attribute.h"
 
 int ZrAttachTessellationAttribute(ZrgObjectWithAdditionalData* entity, ZrMemoryManageableObject* tessellation)

@@ -1,3 +1,4 @@
+// ZrTransformation3d: identity, scale and placement of an item's transformation.
 #include "zrkernel/transformation.h"
 
 #include <cmath>

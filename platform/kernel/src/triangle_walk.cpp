@@ -1,3 +1,4 @@
+// ZrTessTriangleWalk: the triangles of a tessellation in storage order.
 #include "zrkernel/triangle_walk.h"
 
 ZrTessTriangleWalk::ZrTessTriangleWalk(const ZrAnyTessData* tessellation)

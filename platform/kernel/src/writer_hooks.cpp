@@ -1,3 +1,4 @@
+// The entity writers' hook table and its reset.
 #include "zrkernel/writer_hooks.h"
 
 ZrPropertiesWriterHook<ZrBlockSolid> BlockSolidPropertiesWriterHook = nullptr;

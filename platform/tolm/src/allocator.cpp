@@ -1,3 +1,4 @@
+// The class allocator and the raw block allocator of memory objects, and the assertion throw.
 #include "zrtolm/allocator.h"
 
 #include <cstdlib>

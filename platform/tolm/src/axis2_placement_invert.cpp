@@ -1,3 +1,4 @@
+// ZrgAxis2Placement::Invert: the placement of the inverse motion.
 #include <cmath>
 
 #include "geometry_checks.h"

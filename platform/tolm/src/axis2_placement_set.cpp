@@ -1,3 +1,4 @@
+// ZrgAxis2Placement::Set: a placement from an origin and axis vectors, checked.
 #include <cmath>
 
 #include "geometry_checks.h"

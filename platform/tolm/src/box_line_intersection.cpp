@@ -1,3 +1,4 @@
+// ZrgBoundingBox::IntersectLine: the part of a line inside a box (slab method).
 #include <algorithm>
 #include <cmath>
 #include <limits>

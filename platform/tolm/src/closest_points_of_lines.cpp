@@ -1,3 +1,4 @@
+// ZrgClosestPointsOfLines: the parameters of the closest points of two lines.
 #include <cmath>
 
 #include "zrtolm/solvers.h"

@@ -1,3 +1,4 @@
+// ZrgCurve: the base of curves, placement in a frame, ranges, evaluation and end points.
 #include <cmath>
 #include <limits>
 #include "geometry_checks.h"

@@ -1,3 +1,4 @@
+// ZrgBSplineCurve: creation, copies, motion and data access.
 #include <BSplCLib.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -6,7 +7,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include "geometry_checks.h"
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "zrtolm/curve_bspline.h"
 
 int ZrgBSplineCurve::Create(const ZrTStructArray<ZrgVector3d>& controlPoints, const ZrTArray<double>& weights, const ZrTArray<double>& knots,

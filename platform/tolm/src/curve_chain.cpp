@@ -1,3 +1,4 @@
+// ZrgChainCurves: curves chained end to end into composite curves.
 #include <algorithm>
 #include <cmath>
 #include <deque>

@@ -1,3 +1,4 @@
+// ZrgCompositeCurve: segments, their parameters and the composite's interval.
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -1,3 +1,4 @@
+// The elementary curves (lines, circles, ellipses, hyperbolas, parabolas, helices): creation and evaluation.
 #include <cmath>
 #include <limits>
 #include "geometry_checks.h"

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <vector>
 #include "geometry_checks.h"
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "zrtolm/curve.h"
 
 namespace {

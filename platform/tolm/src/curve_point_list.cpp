@@ -1,3 +1,4 @@
+// Point-list curves and intersection curves: creation and evaluation.
 #include <algorithm>
 #include <cmath>
 #include "geometry_checks.h"

@@ -1,3 +1,4 @@
+// ZrgIntersectLineCylinder: where a line meets an infinite cylinder.
 #include <cmath>
 
 #include "zrtolm/solvers.h"

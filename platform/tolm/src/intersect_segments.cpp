@@ -1,3 +1,4 @@
+// ZrgIntersectSegments: the common points of two segments within a tolerance.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// ZrgLine3d: validity of a line's point and direction.
 #include <cmath>
 
 #include "zrtolm/line3d.h"

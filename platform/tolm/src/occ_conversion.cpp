@@ -39,7 +39,7 @@
 #include <cmath>
 #include <vector>
 #include "geometry_checks.h"
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "zrtolm/curve_bspline.h"
 #include "zrtolm/curve_compound.h"
 #include "zrtolm/curve_conics.h"

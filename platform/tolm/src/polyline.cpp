@@ -1,3 +1,4 @@
+// ZrgPolyLine: creation, copies, motion, evaluation, boxes, point extrema and simplification.
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -1,3 +1,4 @@
+// ZrgSolveQuadratic: the real roots of a quadratic without cancellation.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// ZrgSurface: the base of surfaces, domains, closure and evaluation.
 #include <cmath>
 #include "geometry_checks.h"
 #include "zrtolm/surface.h"

@@ -1,3 +1,4 @@
+// The blend surfaces: their data, held without an evaluator.
 #include "geometry_checks.h"
 #include "zrtolm/surface_blend.h"
 

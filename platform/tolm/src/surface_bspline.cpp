@@ -1,3 +1,4 @@
+// ZrgBSplineSurface: creation, copies, motion and data access.
 #include <BSplSLib.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -5,7 +6,7 @@
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include "geometry_checks.h"
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "zrtolm/surface_bspline.h"
 
 int ZrgBSplineSurface::Create(const ZrTStructArray<ZrgVector3d>& controlPoints, unsigned nU, unsigned nV, const ZrTArray<double>& weights,

@@ -1,3 +1,4 @@
+// The elementary surfaces (planes, cylinders, cones, spheres, tori): creation and evaluation.
 #include <cmath>
 #include <initializer_list>
 #include <limits>

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <vector>
 #include "geometry_checks.h"
-#include "occ/occ_curves.h"
+#include "zrtolm/occ_curves.h"
 #include "zrtolm/surface.h"
 
 namespace {

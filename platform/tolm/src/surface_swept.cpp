@@ -1,3 +1,4 @@
+// The swept and derived surfaces (revolution, extrusion, ruled, offset, placed, transformed): creation and evaluation.
 #include <cmath>
 #include <limits>
 #include "geometry_checks.h"

@@ -1,3 +1,4 @@
+// ZrgVector3d::Normalize, ZrgBoundingBox union, intersection and growth, the default placement.
 #include <cmath>
 
 #include "zrtolm/axis2_placement.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Private to the kernels' .cpp files: conversion of the kernel's curves and surfaces to and from
+// For the kernels' .cpp files only, never installed: conversion of the kernel's curves and surfaces to and from
 // OpenCASCADE geometry. Placed objects convert with their record applied (world geometry); the
 // parametrisation is kept, so a parameter means the same point on both sides. Conversions never
 // throw: a Standard_Failure inside becomes a null handle or a null pointer.
