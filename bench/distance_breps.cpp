@@ -25,6 +25,7 @@
 #include "brep_fixtures.h"
 #include "zrkernel/graphic_parameters.h"
 #include "zrmivo/distance.h"
+#include "zrkernel/exact_services.h"
 
 namespace {
 
@@ -88,13 +89,14 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
     const TopoDS_Shape peerFirst = part.shape, peerSecond = Placed(part.shape, placement);
     const int rounds = overlapping ? 2 : 5;
 
-    std::vector<double> ours, peer;
+    std::vector<double> ours, peer, coarse; long long exactCalls = 0;
     double distance = 0.0, peerDistance = 0.0;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             ZrDistanceParameters params(kTolerance, part.mesh.GetTessellations(), part.mesh.GetTessellations());
             ZrSArray<ZrDistanceResult> results;
             int status = -1;
+            const long long before = ZrComputeFaceFaceDistanceCallCount();
             ours.push_back(SecondsOf([&] { status = ZrDistance::Calculate(*first, *second, params, results); }));
             peer.push_back(SecondsOf([&] {
                 BRepExtrema_DistShapeShape extrema(peerFirst, peerSecond, Extrema_ExtFlag_MIN);
@@ -105,6 +107,10 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
                 return;
             }
             distance = results[0].Result();
+            exactCalls = ZrComputeFaceFaceDistanceCallCount() - before;
+            ZrDistanceParameters coarseParams(kTolerance, part.mesh.GetTessellations(), part.mesh.GetTessellations());
+            coarseParams.SetPrecisonType(0);
+            coarse.push_back(SecondsOf([&] { ZrDistance::Calculate(*first, *second, coarseParams, results); }));
         }
     }
     if (!overlapping && std::fabs(distance - peerDistance) > kAgreement)
@@ -116,6 +122,8 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
     state.counters["tess_ms"] = part.tessellationSeconds * 1e3;
     state.counters["ours_ms"] = oursMedian;
     state.counters["occt_ms"] = peerMedian;
+    state.counters["calls"] = exactCalls;
+    state.counters["coarse_ms"] = Median(coarse) * 1e3;
     state.counters["ratio"] = oursMedian / peerMedian;
     state.counters["distance"] = distance;
     state.counters["difference"] = std::fabs(distance - peerDistance);

@@ -1,3 +1,4 @@
+// The surface parameters of a triangle centroid, averaged across the seams of periodic directions.
 #include <cmath>
 
 #include "compare/node_geometry.h"

@@ -1,3 +1,4 @@
+// The one comparison state of the process and the default cancel and progress callbacks.
 #include "compare/compare_state.h"
 
 CompareState& TheCompareState()

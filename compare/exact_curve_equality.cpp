@@ -1,3 +1,4 @@
+// Exact equality of curves: kind, placement record and defining values, kind by kind.
 #include "compare/exact_equality.h"
 
 bool IsSameCurvePlacement(const ZrgCurve* a, const ZrgCurve* b)

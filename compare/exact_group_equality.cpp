@@ -1,3 +1,4 @@
+// Exact equality of two edges of two models and of the models' placements.
 #include "compare/exact_equality.h"
 
 bool IsSamePlacement(const ZrTransformationHolder* a, const ZrTransformationHolder* b)

@@ -1,3 +1,4 @@
+// Exact equality of surfaces: kind, placement record and defining values, kind by kind.
 #include "compare/exact_equality.h"
 #include "zrmivo/geometry_helpers.h"
 

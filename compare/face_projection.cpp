@@ -1,3 +1,4 @@
+// A point projected onto a node's face surface: the foot, its (u, v) and the distance.
 #include <cmath>
 
 #include "compare/node_geometry.h"

@@ -1,3 +1,4 @@
+// The lazy build of a node: model tessellation, node tolerance and box, face and edge records.
 #include "compare/node_build.h"
 
 #include "compare/compare_state.h"

@@ -1,3 +1,4 @@
+// A node's model frame and the common frame: units and the model's transformation, both ways.
 #include "compare/node_geometry.h"
 
 namespace {

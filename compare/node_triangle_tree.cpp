@@ -1,3 +1,4 @@
+// The box tree over the triangles of a node's working tessellation.
 #include "compare/node_build.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Stripes made continuous across the seams of periodic surfaces: end points moved, stripes cut.
 #include "compare/seam_split.h"
 
 #include <cmath>

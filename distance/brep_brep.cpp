@@ -10,6 +10,9 @@
 #include "distance/exact_face_distance.h"
 #include "foundation/distance_progress.h"
 #include "zrkernel/face_map.h"
+#include "zrkernel/source.h"
+#include "zrkernel/stored_tess_data.h"
+#include "zrmivo/band_results.h"
 #include "zrmivo/distance.h"
 #include "zrmivo/distance_arrays.h"
 #include "zrmivo/graph_distance_parameters.h"
@@ -30,6 +33,44 @@ ZrEvalOptions SpecialFrameOptions()
     options.field9 = options.field8;
     options.field17 = 1;
     return options;
+}
+
+// The band search hands its raw tessellations and sources to its caller; the results keep only
+// the coloured bodies, so they go with the band result.
+class BandOutputRelease {
+public:
+    explicit BandOutputRelease(ZrGraphDistBandResult& bands) : m_bands(bands) {}
+    ~BandOutputRelease()
+    {
+        for (ZrStoredSRawTessData* raw : m_bands.GetRawTessellations()) delete raw;
+        for (ZrSource* source : m_bands.GetSources()) delete source;
+    }
+    BandOutputRelease(const BandOutputRelease&) = delete;
+    BandOutputRelease& operator=(const BandOutputRelease&) = delete;
+
+private:
+    ZrGraphDistBandResult& m_bands;
+};
+
+// A coloured polygonal item of a band body, or null for a side without one.
+ZrPtr<ZrRepresentationItem> BandItem(const ZrPtr<ZrPolyBrepData>& body)
+{
+    ZrRepresentationItem* item = nullptr;
+    if (body) ZrRepresentationItem::Create(body.Get(), kZrKindCreateColouredPolyBrep, item);
+    return ZrPtr<ZrRepresentationItem>(item);
+}
+
+// One result per pair of bodies (first object's body, second's): the pair's band minimum, no
+// points, the two coloured items.
+void AppendBandResults(const ZrGraphDistBandResult& bands, ZrSArray<ZrDistanceResult>& results)
+{
+    const ZrSArray<ZrPtr<ZrPolyBrepData>>& bodies = bands.GetBodies();
+    for (unsigned i = 0; i + 1 < bodies.GetSize(); i += 2) {
+        ZrDistanceResult result(bands.GetMinimumDistances()[i / 2]);
+        result.SetBandResult1(BandItem(bodies[i]));
+        result.SetBandResult2(BandItem(bodies[i + 1]));
+        results.Add(result);
+    }
 }
 
 }  // namespace
@@ -102,6 +143,8 @@ int ZrDistanceBrepBrep::ComputeDistanceBrepBrep(ZrFaceMap& map1, ZrFaceMap& map2
         if (transformation2) transformation2->GetMatrix(matrix2);
         ZrMatrix* m1 = transformation1 ? &matrix1 : nullptr;
         ZrMatrix* m2 = transformation2 ? &matrix2 : nullptr;
+        ZrGraphDistBandResult bands;
+        const BandOutputRelease release(bands);
         int status = 0;
         if (array1 && array2) {
             ZrGDPTessTess p;
@@ -113,14 +156,19 @@ int ZrDistanceBrepBrep::ComputeDistanceBrepBrep(ZrFaceMap& map1, ZrFaceMap& map2
             p.matrixB = m2;
             p.faceA = face1;
             p.faceB = face2;
-            // The band search between two arrays is not in this library yet.
-            status = band ? -1 : ZrGDPTessTess::DistanceMinimize(p, candidates, maxDistance);
+            status = band ? ZrGDPTessTess::DistanceBandMinimize(p, m_parameters.DistanceBandParam(), bands)
+                          : ZrGDPTessTess::DistanceMinimize(p, candidates, maxDistance);
         } else if (pointer1 && pointer2) {
+            // Also in band mode, where its candidates are not used: bands come from two arrays.
             const ZrGDParamMultiTess p(pointer1, pointer2, m1, m2, face1, face2, tolerance, epsilon);
             status = ZrGraphDistanceMultiTess::DistanceMinimize(p, candidates, maxDistance);
         }
         if (status != 0) return -1;
-        if (band) return -1;
+        if (band) {
+            AppendBandResults(bands, m_results);
+            DistanceProgressStep();
+            return 0;
+        }
     }
 
     bool found = false;

@@ -1,3 +1,4 @@
+// SearchBoxPairs and SearchPointBoxes: the candidate face pairs of the branch and bound.
 #include <algorithm>
 #include <cmath>
 #include <vector>

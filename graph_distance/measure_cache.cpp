@@ -1,3 +1,4 @@
+// ZrGDMeasureCache: placed faces, pair results and box trees kept between searches.
 #include "graph_distance/measure_cache.h"
 
 const ZrGDPlacedFace* ZrGDMeasureCache::FindFace(const FaceKey& key) const

@@ -1,3 +1,4 @@
+// ZrGDWorkContext: the closest triangle pair of two placed faces.
 #include "graph_distance/work_context.h"
 
 #include <algorithm>

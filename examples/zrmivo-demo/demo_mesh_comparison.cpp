@@ -1,8 +1,8 @@
 // Two meshes of one part compared: occt-misc's Pump_TopCover tessellated by the kernel (the old
-// version) and a copy in which its largest face is lifted off along its normal (the new version).
+// version) and a copy in which its largest face is lifted off along its mean normal (the new version).
 // The comparison measures every triangle centroid of one mesh on the other and reports the verdict,
-// the largest distance and the faces whose triangles lie too far. The picture shows the part from
-// the side, the lifted face of the new version, the centroids found too far and the largest gap.
+// the largest distance and the faces whose triangles lie too far. The picture shows the part across
+// and onto the lifted face, with the centroids found too far and the largest gap.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "demo_sections.h"
+#include "demo_svg.h"
 #include "zrkernel/brep_data.h"
 #include "zrkernel/graphic_parameters.h"
 #include "zrkernel/poly_brep_data.h"
@@ -92,57 +93,46 @@ std::vector<ZrgVector3d> FarCentroids(const ZrSet& markers)
     return out;
 }
 
-// The part seen along viewAxis (the two other axes across and up): old mesh in grey, the lifted face
-// of the new mesh in blue, far centroids in red, the largest gap as a thick orange segment.
-void WriteSvg(const std::string& path, const Mesh& old, const Mesh& moved, unsigned face, int viewAxis, const std::vector<ZrgVector3d>& far,
-              const ZrgVector3d& gapFrom, const ZrgVector3d& gapTo, const std::string& verdict)
+// Two views of the part, both with the lift running up the page: across the face (the lift shows as
+// a gap) and onto the face from above (where its far centroids lie). Old mesh in grey, the lifted
+// face of the new mesh in blue, far centroids as red crosses, the largest gap in orange.
+void WritePicture(const std::string& path, const Mesh& old, const Mesh& moved, unsigned face, const ZrgVector3d& normal,
+                  const std::vector<ZrgVector3d>& far, const ZrgVector3d& gapFrom, const ZrgVector3d& gapTo, const std::string& verdict)
 {
-    const int across = (viewAxis + 1) % 3, up = (viewAxis + 2) % 3;
-    double low[2] = {1e300, 1e300}, high[2] = {-1e300, -1e300};
+    // A page direction across the normal: the axis on which the normal has its smallest component, made orthogonal to it.
+    const double n[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
+    ZrgVector3d axis(0, 0, 0);
+    axis.Data()[std::min_element(n, n + 3) - n] = 1.0;
+    ZrgVector3d right = axis - normal * Dot(axis, normal);
+    right = right * (1.0 / std::sqrt(Dot(right, right)));
+    const ZrgVector3d depth = Cross(right, normal);
+
+    ZrgBoundingBox fit;
     for (const Mesh* mesh : {&old, &moved})
-        for (const ZrgVector3d& p : mesh->points) {
-            low[0] = std::min(low[0], p.Data()[across]), high[0] = std::max(high[0], p.Data()[across]);
-            low[1] = std::min(low[1], p.Data()[up]), high[1] = std::max(high[1], p.Data()[up]);
-        }
-    constexpr double kWidth = 640.0, kHeight = 520.0, kMargin = 20.0, kTop = 30.0, kLegend = 110.0;
-    const double scale = std::min((kWidth - 2 * kMargin) / std::max(high[0] - low[0], 1e-9),
-                                  (kHeight - kTop - kLegend - kMargin) / std::max(high[1] - low[1], 1e-9));
-    const auto x = [&](const ZrgVector3d& p) { return kMargin + (p.Data()[across] - low[0]) * scale; };
-    const auto y = [&](const ZrgVector3d& p) { return kHeight - kLegend - (p.Data()[up] - low[1]) * scale; };
-    FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return;
-    std::fprintf(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"12\">\n", kWidth,
-                 kHeight);
-    std::fprintf(file, "<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", kWidth, kHeight);
-    std::fprintf(file, "<text x=\"%.0f\" y=\"18\" font-size=\"14\">Pump_TopCover: old mesh against a new one with face %u lifted, seen along %c</text>\n",
-                 kMargin, face, "xyz"[viewAxis]);
-    const auto triangles = [&](const Mesh& mesh, bool liftedFace, const char* colour, double width) {
-        std::fprintf(file, "<g stroke=\"%s\" stroke-width=\"%.1f\" fill=\"none\">\n", colour, width);
-        for (unsigned t = 0; t < mesh.faceIds.GetSize(); ++t) {
-            if ((mesh.faceIds[static_cast<int>(t)] == face) != liftedFace) continue;
-            const ZrgVector3d a = mesh.Corner(t, 0), b = mesh.Corner(t, 1), c = mesh.Corner(t, 2);
-            std::fprintf(file, "<polygon points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\"/>\n", x(a), y(a), x(b), y(b), x(c), y(c));
-        }
-        std::fprintf(file, "</g>\n");
+        for (const ZrgVector3d& p : mesh->points) fit.AddPoint(p);
+    const DemoStroke strokeOld{"#b0b0b0", 0.3}, strokeLifted{"#2060d0", 0.6}, strokeFar{"#d02020", 1.0}, strokeGap{"#e08000", 3.0};
+    DemoPicture picture(820, 420, "Pump_TopCover: the old mesh against a new one whose largest face is lifted");
+    const DemoPanel across = picture.AddPanel(10, 0, 395, 420, "across the lifted face (the lift runs up the page)", right, normal, fit);
+    const DemoPanel onto = picture.AddPanel(415, 0, 395, 420, "onto the lifted face, from the side its normal points to", right, depth, fit);
+    const auto triangle = [&](const DemoPanel& panel, const Mesh& mesh, unsigned t, const DemoStroke& stroke) {
+        picture.Polyline(panel, {mesh.Corner(t, 0), mesh.Corner(t, 1), mesh.Corner(t, 2), mesh.Corner(t, 0)}, stroke);
     };
-    triangles(old, false, "#b0b0b0", 0.3);
-    triangles(old, true, "#b0b0b0", 0.3);
-    triangles(moved, true, "#2060d0", 0.6);
-    for (const ZrgVector3d& p : far) std::fprintf(file, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"1.5\" fill=\"#d02020\"/>\n", x(p), y(p));
-    std::fprintf(file, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#e08000\" stroke-width=\"3\"/>\n", x(gapFrom), y(gapFrom), x(gapTo),
-                 y(gapTo));
-    double row = kHeight - kLegend + 24;
-    const auto legend = [&](const char* colour, const std::string& text) {
-        std::fprintf(file, "<rect x=\"%.0f\" y=\"%.0f\" width=\"14\" height=\"6\" fill=\"%s\"/>\n", kMargin, row - 6, colour);
-        std::fprintf(file, "<text x=\"%.0f\" y=\"%.0f\">%s</text>\n", kMargin + 22, row, text.c_str());
-        row += 18;
-    };
-    legend("#b0b0b0", "old mesh (the part as tessellated)");
-    legend("#2060d0", "the lifted face in the new mesh");
-    legend("#d02020", "centroids of the old mesh farther than the tolerance from the new one");
-    legend("#e08000", verdict);
-    std::fprintf(file, "</svg>\n");
-    std::fclose(file);
+    for (const DemoPanel* panel : {&across, &onto}) {
+        for (unsigned t = 0; t < old.faceIds.GetSize(); ++t) triangle(*panel, old, t, strokeOld);
+        for (unsigned t = 0; t < moved.faceIds.GetSize(); ++t)
+            if (moved.faceIds[static_cast<int>(t)] == face) triangle(*panel, moved, t, strokeLifted);
+        // A cross of a hundredth of the part at each far centroid.
+        const double arm = 0.005 * std::sqrt(Dot(fit.max - fit.min, fit.max - fit.min));
+        const ZrgVector3d shown[2] = {right * arm, (panel == &across ? normal : depth) * arm};
+        for (const ZrgVector3d& p : far)
+            for (const ZrgVector3d& d : shown) picture.Segment(*panel, p - d, p + d, strokeFar);
+        picture.Segment(*panel, gapFrom, gapTo, strokeGap);
+    }
+    picture.Legend({{strokeOld, "old mesh: the part as tessellated"},
+                    {strokeLifted, "the lifted face in the new mesh"},
+                    {strokeFar, "centroids of the old mesh farther than the tolerance from the new one"},
+                    {strokeGap, verdict}});
+    if (picture.Save(path)) std::printf("picture: %s\n", path.c_str());
 }
 
 void RunMeshComparison(const std::string& outputDir)
@@ -161,7 +151,7 @@ void RunMeshComparison(const std::string& outputDir)
     const unsigned face = LargestFace(old, normal);
     const double lift = kLiftFraction * size, tolerance = kToleranceFraction * size;
     const Mesh moved = WithFaceLifted(old, face, normal * lift);
-    std::printf("old mesh: %u triangles on %u faces; new mesh: face %u (the largest) lifted by %.4f along its normal (%.3f, %.3f, %.3f)\n",
+    std::printf("old mesh: %u triangles on %u faces; new mesh: face %u (the largest) lifted by %.4f along its mean normal (%.3f, %.3f, %.3f)\n",
                 old.faceIds.GetSize(), parameters.GetTessellations()->GetSize(), face, lift, normal.x, normal.y, normal.z);
 
     bool identical = false;
@@ -186,15 +176,10 @@ void RunMeshComparison(const std::string& outputDir)
         if (from && to && from->GetPoint() && to->GetPoint()) gapFrom = *from->GetPoint(), gapTo = *to->GetPoint();
         if (from && from->GetName()) std::printf("markers: %u sets of far points, and \"%ls\"\n", markers->GetSets().GetSize(), from->GetName());
     }
-    // Seen across the lift: along the axis on which the normal has its smallest component.
-    const double n[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
-    const int viewAxis = static_cast<int>(std::min_element(n, n + 3) - n);
     char verdict[160];
     std::snprintf(verdict, sizeof verdict, "largest gap %.4f (tolerance %.4f): the meshes are %s, %u face(s) changed", maxDistance, tolerance,
                   identical ? "the same" : "different", changedOld.GetSize());
-    const std::string path = outputDir + "/mesh_comparison.svg";
-    WriteSvg(path, old, moved, face, viewAxis, FarCentroids(*markers), gapFrom, gapTo, verdict);
-    std::printf("wrote %s\n", path.c_str());
+    WritePicture(outputDir + "/mesh_comparison.svg", old, moved, face, normal, FarCentroids(*markers), gapFrom, gapTo, verdict);
 }
 
 const DemoRegistration registration(70, "comparison of two meshes of a part", RunMeshComparison);

@@ -48,9 +48,10 @@ public:
     // the two tessellations (pointers 1 and 2, placed by the transformations, null for the
     // identity) that come that close; with both face maps on exact, non-faceted data the closest
     // pairs are measured on the exact faces (ComputeRealMinimumDistancesForCollision), else the
-    // closest tessellated pair is taken. 0 with one result or none (nothing within the window), -1
-    // for a missing pointer, a failed search or an interruption. face1, face2: the face asked for
-    // on each side, or -1.
+    // closest tessellated pair is taken. Without a safety distance (0 or below) the window reaches
+    // across both bodies. 0 with one result or none (nothing within the window), -1 for a missing
+    // pointer, a failed search or an interruption. face1, face2: the face asked for on each side,
+    // or -1.
     int ComputeCollisionDistances(ZrFaceMap* map1, ZrFaceMap* map2, int precisionType, const ZrAnyTessDataPointer* pointer1,
                                   const ZrAnyTessDataPointer* pointer2, ZrCartesianTransformation3d* transformation1,
                                   ZrCartesianTransformation3d* transformation2, int face1, int face2);

@@ -176,6 +176,11 @@ TEST(NodeBuild, ModelsWithoutDataOrFacesGiveTheirStatuses)
     EXPECT_EQ(emptyShell.node.pendingFaces, 0);
     EXPECT_EQ(emptyShell.node.triangleTree.Items()->GetSize(), 0u);
 
+    // Data without any face or shell has no shell to build from.
+    TestNode faceless(MakeFacelessBrepData());
+    EXPECT_EQ(BuildNodeFacesAndGroups(&faceless.node), -1);
+    EXPECT_EQ(faceless.node.tessLevel, 0);
+    EXPECT_EQ(faceless.node.faces.GetSize(), 0u);
 }
 
 namespace {

@@ -201,6 +201,39 @@ TEST(BrepBrep, ClearanceLimitBoundsTheSearchAndMarksTheResult)
     EXPECT_EQ(out.GetSize(), 0u);
 }
 
+TEST(BrepBrep, BandModeGivesOneResultPerPairOfColouredBodies)
+{
+    const TessellatedBrep a(Block(0)), b(Block(3));
+    const ZrRgbColor red(1, 0, 0), green(0, 1, 0), blue(0, 0, 1);
+    ZrDistanceParameters params = WithArrays(a, b);
+    params.SetCheckDistanceBand(true, 0.5, 2.5, 3.5, red, green, blue, 0, 0, 0);
+    ZrSArray<ZrDistanceResult> out;
+    ASSERT_EQ(ZrDistance::Calculate(*a.item, *b.item, params, out), 0);
+    ASSERT_EQ(out.GetSize(), 1u);
+    // The band search reports the band minimum as the pair's distance.
+    EXPECT_EQ(out[0].Result(), 2.5);
+    EXPECT_EQ(out[0].Result1(), nullptr);
+    EXPECT_EQ(out[0].Result2(), nullptr);
+    EXPECT_EQ(out[0].CollisionResult(), nullptr);
+    for (const ZrPtr<ZrRepresentationItem>& item : {out[0].BandResult1(), out[0].BandResult2()}) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetType(), kZrKindPolyBrepModel);
+    }
+
+    // Bodies beyond the band maximum: no coloured body, no result.
+    const TessellatedBrep far(Block(10));
+    ASSERT_EQ(ZrDistance::Calculate(*a.item, *far.item, WithArrays(a, far), out), 0);
+    ZrDistanceParameters beyond = WithArrays(a, far);
+    beyond.SetCheckDistanceBand(true, 0.5, 2.5, 3.5, red, green, blue, 0, 0, 0);
+    ASSERT_EQ(ZrDistance::Calculate(*a.item, *far.item, beyond, out), 0);
+    EXPECT_EQ(out.GetSize(), 0u);
+
+    // Bands of a single face are refused.
+    params.SetFaceIndex2(b.Face(0, 3.0));
+    EXPECT_EQ(ZrDistance::Calculate(*a.item, *b.item, params, out), -1);
+    EXPECT_EQ(out.GetSize(), 0u);
+}
+
 TEST(BrepBrep, ProgressRangeFramesTheComputation)
 {
     const TessellatedBrep a(Block(0)), b(Block(3));

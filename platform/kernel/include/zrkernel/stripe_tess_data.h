@@ -83,8 +83,8 @@ private:
 // component, components being cut apart by the additional constraints and numbered in triangle
 // order. flag1 and flag2 are unused. 0; -1 with the tessellation, pointParams and regions
 // unchanged for a null or foreign tessellation, a null surface (a tessellation without faces needs
-// none), a boundary loop that does not
-// close, a stripe whose offsets and parameters disagree or address no point, a (u, v) that is not
-// finite, a failed surface evaluation or a failure of the triangulator.
+// none), a boundary loop that does not close, a stripe whose offsets and parameters disagree or
+// address no point, a (u, v) that is not finite, a failed surface evaluation or a failure of the
+// triangulator.
 ZRKERNEL_API int ZrTessellate(ZrAnyTessData* tessellation, const ZrgSurface* surface, int flag1, int flag2, ZrTArray<ZrUVRecord>& pointParams,
                               const bool* regionsFlag, ZrTArray<int>* regions);

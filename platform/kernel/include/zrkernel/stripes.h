@@ -1,7 +1,7 @@
 #pragma once
 // ZrStripe: a kernel stripe (coordinate offsets, then (u, v) float pairs, two more arrays, a byte 3
-// and an int -1), with StripePoint, one of its points read out; ZrArrayOfStripes: counted stripes, shared by copies; ZrRgbColor: red, green,
-// blue on the scale 0 to 1.
+// and an int -1), with StripePoint, one of its points read out; ZrArrayOfStripes: counted stripes,
+// shared by copies; ZrRgbColor: red, green, blue on the scale 0 to 1.
 #include <cstdint>
 #include <cstring>
 
