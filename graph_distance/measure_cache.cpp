@@ -27,3 +27,18 @@ const ZrBoxHierarchy* ZrGDMeasureCache::BoxTree(const ZrSArray<ZrgBoundingBox>& 
     }
     return tree->IsEmpty() ? nullptr : tree.get();
 }
+
+ZrGDPlacedSide* ZrGDMeasureCache::PreparedSide(const ZrMultiTessPointer* pointer, const ZrMatrix* matrix)
+{
+    for (const PreparedSideEntry& entry : m_preparedSides)
+        if (entry.pointer == pointer && entry.matrix == matrix) return entry.side.get();
+    return nullptr;
+}
+
+ZrGDPlacedSide& ZrGDMeasureCache::AddPreparedSide(const ZrMultiTessPointer* pointer, const ZrMatrix* matrix, const ZrGDPreparedFaces& prepared,
+                                                  double epsilon)
+{
+    if (ZrGDPlacedSide* known = PreparedSide(pointer, matrix)) return *known;
+    m_preparedSides.push_back({pointer, matrix, std::make_unique<ZrGDPlacedSide>(prepared, matrix, epsilon)});
+    return *m_preparedSides.back().side;
+}
