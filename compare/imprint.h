@@ -15,6 +15,7 @@
 // imprint_crossings.cpp: IntersectWithFaceBoundaries.
 // imprint_dangling_ends.cpp: ExtendDanglingEnds.
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "compare/compare_records.h"
@@ -54,8 +55,20 @@ struct ImprintWork {
     // Welds point: its offset and whether it is new; -1 when the welder cannot.
     int Weld(const ZrgVector3d& point, bool& isNew) const;
     void Adopt(float destination[2], const float source[2]) const { AdoptPointParameters(destination, source, node, surface); }
+
+    // A stripe point next to a new weld: its offset and its parameters.
+    struct Neighbour {
+        int offset;
+        float* uv;
+    };
+    // Makes the parameters of a weld o that was not new agree with the neighbours that are o: the
+    // weld's params adopt a boundary point's, then an imposed point's adopt the weld's (or the
+    // weld's the imposed point's when no boundary point was o).
+    void AgreeParameters(int o, float params[2], std::initializer_list<Neighbour> boundary, std::initializer_list<Neighbour> imposedPoints) const;
 };
 
+// uv + t (next - uv), as floats.
+void ParametersAt(const float uv[2], const float next[2], double t, float out[2]);
 // Inserts the point (offset, uv) into stripe before its point i (i = the count appends).
 void InsertStripePoint(ZrStripe& stripe, unsigned i, int offset, const float uv[2]);
 

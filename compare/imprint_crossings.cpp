@@ -1,6 +1,4 @@
 // Crossings of the imposed polylines with the face boundary stripes, made points of both.
-#include <utility>
-
 #include "compare/imprint.h"
 #include "zrtolm/solvers.h"
 
@@ -11,13 +9,6 @@ constexpr double kLowestLineParameter = -2.0;
 constexpr double kHighestLineParameter = 3.0;
 
 bool InUnitInterval(double t) { return t >= 0.0 && t <= 1.0; }
-
-// uv + t (next - uv), as floats.
-void ParametersAt(const float uv[2], const float next[2], double t, float out[2])
-{
-    out[0] = static_cast<float>(uv[0] + t * (static_cast<double>(next[0]) - uv[0]));
-    out[1] = static_cast<float>(uv[1] + t * (static_cast<double>(next[1]) - uv[1]));
-}
 
 // Segment j of imposed stripe s against segment k of boundary stripe e.
 void CrossSegments(ImprintWork& work, ZrStripe& s, unsigned j, ZrStripe& e, unsigned k)
@@ -62,22 +53,10 @@ void CrossSegments(ImprintWork& work, ZrStripe& s, unsigned j, ZrStripe& e, unsi
     if (o < 0) return;
     const int offsetJ = s.offsets[static_cast<int>(j)], offsetJ1 = s.offsets[static_cast<int>(j + 1)];
     const int offsetK = e.offsets[static_cast<int>(k)], offsetK1 = e.offsets[static_cast<int>(k + 1)];
-    if (!isNew) {
-        // The boundary's parameters win over the crossing's, the crossing's over the imposed point's.
-        bool agreed = false;
-        for (const auto& [offset, uv] : {std::pair{offsetK, uvK}, std::pair{offsetK1, uvK1}}) {
-            if (o != offset) continue;
-            work.Adopt(a, uv);
-            agreed = true;
-        }
-        for (const auto& [offset, index] : {std::pair{offsetJ, j}, std::pair{offsetJ1, j + 1}}) {
-            if (o != offset) continue;
-            float* uv = ImprintWork::Parameters(s, index);
-            if (agreed) work.Adopt(uv, a);
-            else work.Adopt(a, uv);
-            agreed = true;
-        }
-    }
+    // The boundary's parameters win over the crossing's, the crossing's over the imposed point's.
+    if (!isNew)
+        work.AgreeParameters(o, a, {{offsetK, ImprintWork::Parameters(e, k)}, {offsetK1, ImprintWork::Parameters(e, k + 1)}},
+                             {{offsetJ, ImprintWork::Parameters(s, j)}, {offsetJ1, ImprintWork::Parameters(s, j + 1)}});
     // A point already at an end of the segment is never inserted again.
     if (o == offsetK || o == offsetK1) insertE = false;
     if (o == offsetJ || o == offsetJ1) insertS = false;

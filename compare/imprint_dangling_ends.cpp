@@ -1,7 +1,6 @@
 // Loose ends of the imposed polylines pulled onto the face boundary.
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "compare/imprint.h"
 #include "zrtolm/solvers.h"
@@ -47,31 +46,18 @@ bool ExtendEnd(ImprintWork& work, ZrStripe& s, unsigned i)
     const double t = nearest.t;
     const ZrgVector3d pk = work.Point(e, k), pk1 = work.Point(e, k + 1);
     const ZrgVector3d foot = pk * (1.0 - t) + pk1 * t;  // exactly an end at t = 0 or 1
-    const float* uvK = ImprintWork::Parameters(e, k);
-    const float* uvK1 = ImprintWork::Parameters(e, k + 1);
-    float f[2] = {static_cast<float>(uvK[0] + t * (static_cast<double>(uvK1[0]) - uvK[0])),
-                  static_cast<float>(uvK[1] + t * (static_cast<double>(uvK1[1]) - uvK[1]))};
+    float f[2];
+    ParametersAt(ImprintWork::Parameters(e, k), ImprintWork::Parameters(e, k + 1), t, f);
 
     bool isNew = false;
     const int o = work.Weld(foot, isNew);
     if (o < 0) return false;
     const int offsetK = e.offsets[static_cast<int>(k)], offsetK1 = e.offsets[static_cast<int>(k + 1)];
     const int offsetEnd = s.offsets[static_cast<int>(i)];
-    if (!isNew) {
-        // The boundary's parameters win over the foot's, the foot's over the imposed end's.
-        bool agreed = false;
-        for (const auto& [offset, uv] : {std::pair{offsetK, uvK}, std::pair{offsetK1, uvK1}}) {
-            if (o != offset) continue;
-            work.Adopt(f, uv);
-            agreed = true;
-        }
-        if (o == offsetEnd) {
-            float* uv = ImprintWork::Parameters(s, i);
-            if (agreed) work.Adopt(uv, f);
-            else work.Adopt(f, uv);
-        }
-    }
-
+    // The boundary's parameters win over the foot's, the foot's over the imposed end's.
+    if (!isNew)
+        work.AgreeParameters(o, f, {{offsetK, ImprintWork::Parameters(e, k)}, {offsetK1, ImprintWork::Parameters(e, k + 1)}},
+                             {{offsetEnd, ImprintWork::Parameters(s, i)}});
     if (o == offsetEnd) {
         float* uv = ImprintWork::Parameters(s, i);
         uv[0] = f[0], uv[1] = f[1];

@@ -55,6 +55,28 @@ int ImprintWork::Weld(const ZrgVector3d& point, bool& isNew) const
     return welder.AddPoint(xyz, isNew);
 }
 
+void ImprintWork::AgreeParameters(int o, float params[2], std::initializer_list<Neighbour> boundary, std::initializer_list<Neighbour> imposedPoints) const
+{
+    bool agreed = false;
+    for (const Neighbour& point : boundary) {
+        if (point.offset != o) continue;
+        Adopt(params, point.uv);
+        agreed = true;
+    }
+    for (const Neighbour& point : imposedPoints) {
+        if (point.offset != o) continue;
+        if (agreed) Adopt(point.uv, params);
+        else Adopt(params, point.uv);
+        agreed = true;
+    }
+}
+
+void ParametersAt(const float uv[2], const float next[2], double t, float out[2])
+{
+    out[0] = static_cast<float>(uv[0] + t * (static_cast<double>(next[0]) - uv[0]));
+    out[1] = static_cast<float>(uv[1] + t * (static_cast<double>(next[1]) - uv[1]));
+}
+
 void InsertStripePoint(ZrStripe& stripe, unsigned i, int offset, const float uv[2])
 {
     const float u = uv[0], v = uv[1];  // uv may lie in the stripe
