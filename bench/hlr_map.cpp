@@ -13,24 +13,12 @@
 #include <random>
 #include <vector>
 
-#include "tess_fixtures.h"
+#include "bench_scenes.h"
 #include "zrkernel/tess_data_pointer.h"
 #include "zrkernel/tessellation_attribute.h"
 #include "zrmivo/hlr_map.h"
 
 namespace {
-
-ZrMatrix ViewFrom(ZrgVector3d eye)
-{
-    eye.Normalize();
-    ZrgVector3d x = Cross(std::fabs(eye.z) < 0.9 ? ZrgVector3d(0, 0, 1) : ZrgVector3d(0, 1, 0), eye);
-    x.Normalize();
-    const ZrgVector3d axes[3] = {x, Cross(eye, x), eye};
-    ZrMatrix view;
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) view(r, c) = axes[c].Data()[r];
-    return view;
-}
 
 ZrPtr<ZrRepresentationItem> SurfaceItem(ZrAnyTessData* tessellation)
 {
@@ -63,7 +51,7 @@ void BM_HLRMapIcosphere(benchmark::State& state)
         const ZrgVector3d a(coordinate(random), coordinate(random), coordinate(random));
         wires.push_back(MakePolylineTess({a, a + ZrgVector3d(0.05, 0.02, 0.01)}));
     }
-    const ZrMatrix view = ViewFrom({1, 2, 3});
+    const ZrMatrix view = OrthographicViewFrom({1, 2, 3});
     unsigned lines = 0;
     for (auto _ : state) lines = RunView(view, *sphere, wires);
     state.counters["lines"] = lines;
@@ -123,7 +111,7 @@ void BM_HLRMapUvSphereCalculate(benchmark::State& state)
         const ZrgVector3d a(coordinate(random), coordinate(random), coordinate(random));
         wires.push_back(MakePolylineTess({a, a + ZrgVector3d(0.3, -0.2, 0.1)}));
     }
-    const ZrMatrix view = ViewFrom({1, 2, 3});
+    const ZrMatrix view = OrthographicViewFrom({1, 2, 3});
     for (auto _ : state) {
         ZrHLRMap map;
         map.Initialise(view, ZrMatrix(), 1.0, 1.0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "demo_sections.h"
+#include "demo_view.h"
 #include "zrkernel/representation_item.h"
 #include "zrkernel/stored_tess_data.h"
 #include "zrkernel/tess_data_pointer.h"
@@ -46,19 +47,6 @@ ZrPtr<ZrStoredSTessData> MakeBlock(std::vector<std::pair<int, int>>& edges)
             tess->AddWire(f, offsets, 2, static_cast<int>(found - edges.begin()));
         }
     return tess;
-}
-
-ZrMatrix ViewFrom(ZrgVector3d eye)
-{
-    eye.Normalize();
-    ZrgVector3d x = Cross(ZrgVector3d(0, 0, 1), eye);
-    x.Normalize();
-    const ZrgVector3d y = Cross(eye, x);
-    const ZrgVector3d axes[3] = {x, y, eye};
-    ZrMatrix view;
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) view(r, c) = axes[c].Data()[r];
-    return view;
 }
 
 struct Picture {
@@ -112,7 +100,7 @@ void WriteSvg(const std::string& path, const Picture& picture)
 
 void RunHiddenLines(const std::string& outputDir)
 {
-    const ZrMatrix viewMatrix = ViewFrom({1.2, -2.0, 1.5});
+    const ZrMatrix viewMatrix = DemoViewFrom({1.2, -2.0, 1.5});
     ZrHLRMap map;
     map.Initialise(viewMatrix, ZrMatrix(), 1.0, 1.0);
 
