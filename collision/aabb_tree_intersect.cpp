@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    bool Contact() const { return m_record.GetCollisionType() == 2; }
+    bool Contact() const { return m_record.GetCollisionType() == CollisionTypeContact; }
 
     void SplitIfWorth(CAABBoxTree& node)
     {
@@ -129,8 +129,8 @@ int BVTree<CAABBoxTree>::Intersect(BVTree<CAABBoxTree>* other)
     if (record->InitFaceFaceCoupleInterference(m_faceCount, other->m_faceCount) != 0) return -1;
     record->Stats() = ZrAABBTreeStats();
     const bool distanceMode = !record->IsFirstGiSolid() && !record->IsSecondGiSolid();
-    int status = distanceMode ? WalkPreparedDistances(*this, *other, *record) : 1;
-    if (status == 1) status = PairWalk(*record).Visit(*FilledRoot(), true, *other->FilledRoot(), true);
+    int status = distanceMode ? WalkPreparedDistances(*this, *other, *record) : kPreparedWalkNotRun;
+    if (status == kPreparedWalkNotRun) status = PairWalk(*record).Visit(*FilledRoot(), true, *other->FilledRoot(), true);
     if (status == 0) return 0;
     record->DeleteFaceFaceCoupleInterference();
     return -1;

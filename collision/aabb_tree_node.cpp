@@ -1,5 +1,7 @@
 // CAABBoxTree: lifetime, lists, the tight box and the lazy split.
 #include <cfloat>
+#include <memory>
+#include <utility>
 
 #include "zrmivo/aabb_tree.h"
 
@@ -19,24 +21,19 @@ ZrAABBTreeStats& ZrAABBTreeStats::operator+=(const ZrAABBTreeStats& other)
 namespace {
 
 // A new pair of children copied from source's (null for a leaf).
-CAABBoxTree* CopyChildren(const CAABBoxTree* source)
+std::unique_ptr<CAABBoxTree[]> CopyChildren(const CAABBoxTree* source)
 {
     if (!source) return nullptr;
-    CAABBoxTree* children = new CAABBoxTree[2];
-    try {
-        children[0] = source[0];
-        children[1] = source[1];
-    } catch (...) {
-        delete[] children;
-        throw;
-    }
+    std::unique_ptr<CAABBoxTree[]> children(new CAABBoxTree[2]);
+    children[0] = source[0];
+    children[1] = source[1];
     return children;
 }
 
 }  // namespace
 
 CAABBoxTree::CAABBoxTree(const CAABBoxTree& other)
-    : m_children(CopyChildren(other.m_children)), m_box(other.m_box), m_triangles(other.m_triangles), m_faces(other.m_faces)
+    : m_children(CopyChildren(other.m_children.get())), m_box(other.m_box), m_triangles(other.m_triangles), m_faces(other.m_faces)
 {
 }
 
@@ -44,27 +41,15 @@ CAABBoxTree::CAABBoxTree(const CAABBoxTree& other)
 CAABBoxTree& CAABBoxTree::operator=(const CAABBoxTree& other)
 {
     if (&other == this) return *this;
-    CAABBoxTree* children = CopyChildren(other.m_children);
-    try {
-        m_triangles = other.m_triangles;
-        m_faces = other.m_faces;
-    } catch (...) {
-        delete[] children;
-        throw;
-    }
+    std::unique_ptr<CAABBoxTree[]> children = CopyChildren(other.m_children.get());
+    m_triangles = other.m_triangles;
+    m_faces = other.m_faces;
     m_box = other.m_box;
-    DestroyChildren();
-    m_children = children;
+    m_children = std::move(children);
     return *this;
 }
 
-CAABBoxTree::~CAABBoxTree() { DestroyChildren(); }
-
-void CAABBoxTree::DestroyChildren()
-{
-    delete[] m_children;
-    m_children = nullptr;
-}
+CAABBoxTree::~CAABBoxTree() = default;
 
 void CAABBoxTree::RebaseVertexPointers(const float* from, const float* to)
 {
@@ -147,24 +132,19 @@ int CAABBoxTree::Split()
     }
     if (firstCount == 0 || firstCount == count) return 0;
 
-    CAABBoxTree* children = new CAABBoxTree[2];
-    try {
-        children[0].m_triangles.SetCapacity(3 * firstCount);
-        children[0].m_faces.SetCapacity(firstCount);
-        children[1].m_triangles.SetCapacity(3 * (count - firstCount));
-        children[1].m_faces.SetCapacity(count - firstCount);
-        for (unsigned t = 0; t < count; ++t) {
-            CAABBoxTree& child = children[GoesToFirstChild(choice.split, Centre(vertices + 3 * t, choice.axis)) ? 0 : 1];
-            for (int k = 0; k < 3; ++k) child.m_triangles.Add(vertices[3 * t + k]);
-            // A list built by hand may hold fewer face indices than triangles: those get face 0.
-            child.m_faces.Add(t < m_faces.GetSize() ? faces[t] : 0u);
-        }
-    } catch (...) {
-        delete[] children;
-        throw;
+    std::unique_ptr<CAABBoxTree[]> children(new CAABBoxTree[2]);
+    children[0].m_triangles.SetCapacity(3 * firstCount);
+    children[0].m_faces.SetCapacity(firstCount);
+    children[1].m_triangles.SetCapacity(3 * (count - firstCount));
+    children[1].m_faces.SetCapacity(count - firstCount);
+    for (unsigned t = 0; t < count; ++t) {
+        CAABBoxTree& child = children[GoesToFirstChild(choice.split, Centre(vertices + 3 * t, choice.axis)) ? 0 : 1];
+        for (int k = 0; k < 3; ++k) child.m_triangles.Add(vertices[3 * t + k]);
+        // A list built by hand may hold fewer face indices than triangles: those get face 0.
+        child.m_faces.Add(t < m_faces.GetSize() ? faces[t] : 0u);
     }
     children[0].UpdateBox();
     children[1].UpdateBox();
-    m_children = children;
+    m_children = std::move(children);
     return 0;
 }

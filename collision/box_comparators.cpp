@@ -1,3 +1,4 @@
+// The comparators of the box sweep: axis extents, box intersections and indices.
 #include <cstring>
 
 #include "collision/box_sweep.h"

@@ -1,3 +1,4 @@
+// Whether two placed hierarchy nodes lie farther apart than a margin, and their gap.
 #include "collision/box_pair_separation.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "collision/segment_near_triangle.h"
-#include "collision/swept_interval_solvers.h"
+#include "zrtolm/solvers.h"
 
 int Circumcircle(const ZrgVector3d& P0, const ZrgVector3d& P1, const ZrgVector3d& P2, ZrgVector3d& centre,
                  double& radius)
@@ -17,7 +17,7 @@ int Circumcircle(const ZrgVector3d& P0, const ZrgVector3d& P1, const ZrgVector3d
     b1.Normalize();
     b2.Normalize();
     double t1 = 0.0, t2 = 0.0;
-    if (zr_swept_detail::ClosestPointsOfLines(m01, b1, m12, b2, t1, t2) != 0) return -1;
+    if (ZrgClosestPointsOfLines(m01.Data(), b1.Data(), m12.Data(), b2.Data(), &t1, &t2) != 0) return -1;
     const ZrgVector3d c = m01 + b1 * t1;
     const ZrgVector3d d0 = c - P0, d1 = c - P1, d2 = c - P2;
     double largest = Dot(d0, d0);

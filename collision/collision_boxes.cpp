@@ -1,9 +1,7 @@
+// ZrCollisionBrepBoxes: copies, assignment and the commit of the face boxes.
 #include "zrmivo/collision_boxes.h"
 
-ZrCollisionBrepBoxes::ZrCollisionBrepBoxes(const ZrCollisionBrepBoxes& other)
-    : ZrStep(other), m_faceBoxes(other.m_faceBoxes), m_globalBox(other.m_globalBox), m_isInit(other.m_isInit)
-{
-}
+ZrCollisionBrepBoxes::ZrCollisionBrepBoxes(const ZrCollisionBrepBoxes& other) = default;
 
 ZrCollisionBrepBoxes& ZrCollisionBrepBoxes::operator=(const ZrCollisionBrepBoxes& other)
 {

@@ -62,27 +62,8 @@ int ZrCollision::Calculate(const ZrRepresentationItem& item1, const ZrRepresenta
 
 ZrCollision::ZrCollision() = default;
 
-ZrCollision::ZrCollision(const ZrCollision& other)
-    : ZrStep(other),
-      m_faceMode(other.m_faceMode),
-      m_polyBrepMode(other.m_polyBrepMode),
-      m_orientation1(other.m_orientation1),
-      m_orientation2(other.m_orientation2),
-      m_parameters(other.m_parameters)
-{
-}
-
-ZrCollision& ZrCollision::operator=(const ZrCollision& other)
-{
-    if (&other == this) return *this;
-    ZrStep::operator=(other);
-    m_faceMode = other.m_faceMode;
-    m_polyBrepMode = other.m_polyBrepMode;
-    m_orientation1 = other.m_orientation1;
-    m_orientation2 = other.m_orientation2;
-    m_parameters = other.m_parameters;
-    return *this;
-}
+ZrCollision::ZrCollision(const ZrCollision& other) = default;
+ZrCollision& ZrCollision::operator=(const ZrCollision& other) = default;
 
 ZrCollision::~ZrCollision() = default;
 

@@ -138,7 +138,7 @@ void CCollisionParamAndResult::SetFaceFaceCoupleInterference(unsigned i, unsigne
 
 int CCollisionParamAndResult::GetClearanceValue(double& value) const
 {
-    if (m_collisionType == 0 && m_minimum != -1.0) {
+    if (m_collisionType == CollisionTypeClearance && m_minimum != -1.0) {
         value = m_minimum;
         return 0;
     }
@@ -159,20 +159,20 @@ int CCollisionParamAndResult::UpdateCollisionResult(const double& distance, unsi
 int CCollisionParamAndResult::UpdateDistanceMode(double distance)
 {
     if (distance == 0.0) {
-        m_collisionType = 2;
+        m_collisionType = CollisionTypeContact;
         return 0;
     }
     if (distance <= m_clashDist) {
-        m_collisionType = 1;
+        m_collisionType = CollisionTypeClash;
         m_limit = 0.0f;
         RecordMinimum(distance);
         return 0;
     }
     // A clash is never lowered back to a clearance finding.
-    if (distance <= m_clearanceDist && m_collisionType != 1 && m_collisionType != 2) {
+    if (distance <= m_clearanceDist && m_collisionType != CollisionTypeClash && m_collisionType != CollisionTypeContact) {
         const float found = static_cast<float>(distance);
         if (found < m_limit) m_limit = found;
-        m_collisionType = 0;
+        m_collisionType = CollisionTypeClearance;
         RecordMinimum(distance);
     }
     return 0;

@@ -1,3 +1,4 @@
+// ZrCollisionParameters: constructors, assignment and the penetration parameters.
 #include "zrmivo/collision_parameters.h"
 
 ZrCollisionParameters::ZrCollisionParameters(int calculType, int precisionType, int checkType, double tolerance,
@@ -25,13 +26,7 @@ ZrCollisionParameters::ZrCollisionParameters(int calculType, int precisionType, 
 // The kernel part is not copied: every constructor starts it empty.
 ZrCollisionParameters::ZrCollisionParameters(const ZrCollisionParameters& other) : ZrStep(), m_fields(other.m_fields) {}
 
-ZrCollisionParameters& ZrCollisionParameters::operator=(const ZrCollisionParameters& other)
-{
-    if (&other == this) return *this;
-    ZrStep::operator=(other);
-    m_fields = other.m_fields;
-    return *this;
-}
+ZrCollisionParameters& ZrCollisionParameters::operator=(const ZrCollisionParameters& other) = default;
 
 void ZrCollisionParameters::SetPenetrationParameters(bool computePenetration, double limit, double chordHeight,
                                                      const ZrSArray<sDISTANCE>* distances, bool* clashValueMustBeCompute)

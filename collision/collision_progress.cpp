@@ -1,3 +1,4 @@
+// The collision module's progress record and peek-message callback, and their calls.
 #include "collision/collision_progress.h"
 
 #include "zrmivo/io_and_progress.h"

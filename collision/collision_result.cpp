@@ -1,3 +1,4 @@
+// ZrCollisionResult: constructors, assignment, Init and the list appends.
 #include "zrmivo/collision_result.h"
 
 namespace {

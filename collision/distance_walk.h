@@ -41,6 +41,7 @@ inline void TestTrianglePairWithinLimit(const float* const* triangleA, const flo
 // prepared_distance_walk.cpp
 // The distance-mode walk of two built trees over the prepared hierarchies of the tessellations they
 // were built from (placed by their matrices), nearest node pairs first, testing the trees' own
-// placed triangles. 0, -1 when an update fails, or 1 (nothing done) when a tree's tessellation has
-// changed since its build or has no prepared hierarchy.
+// placed triangles. 0, -1 when an update fails, or kPreparedWalkNotRun when a tree's tessellation
+// has changed since its build or has no prepared hierarchy.
+inline constexpr int kPreparedWalkNotRun = 1;
 int WalkPreparedDistances(const BVTree<CAABBoxTree>& first, const BVTree<CAABBoxTree>& second, CCollisionParamAndResult& record);

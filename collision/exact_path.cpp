@@ -99,7 +99,7 @@ void AddCurveItems(const ZrSArray<ZrPtr<ZrgCurve>>& kept, double tolerance, ZrCo
 // Whether two solids whose faces only touched share volume anyway (their crossings ran along edges or in
 // common planes, where the sections see touching): a point inside a touching face of one lies strictly
 // inside the other solid (farther than tolerance from its boundary). Each touching face is tried once;
-// the host is polled before each. 0, or kCollisionInterrupted.
+// the host is polled before each. 0, or CollisionInterrupted.
 int SolidsShareVolume(const ExactSide& side1, const ExactSide& side2, ZrFaceMap& map1, ZrFaceMap& map2, const ZrTArray<int>& touching,
                       double tolerance, bool& shared)
 {
@@ -120,7 +120,7 @@ int SolidsShareVolume(const ExactSide& side1, const ExactSide& side2, ZrFaceMap&
         const int index = touching[static_cast<int>(i)];
         if (index < 0 || static_cast<unsigned>(index) >= side.tried.GetSize() || side.tried[index]) continue;
         side.tried[index] = 1;
-        if (CollisionIsInterrupted()) return kCollisionInterrupted;
+        if (CollisionIsInterrupted()) return CollisionInterrupted;
         ZrPtr<ZrFace> face;
         ZrTStructArray<ZrgVector3d> points;
         if (side.map.GetFace(index, face) != 0 || ZrFaceInteriorPoints(face, tolerance, kPointsPerTouchingFace, points) != 0) continue;
@@ -193,7 +193,7 @@ int ZrCollisionBrepBrep::Calculate(ZrCollisionResult& result)
 
     const ZrTArray<int> pairs = CandidatePairs(Parameters().GetOptIntersectResult(), map1.m_nbFaces, map2.m_nbFaces);
     const unsigned pairCount = pairs.GetSize() / 2;
-    CollisionProgressRange(static_cast<int>(pairCount));
+    const CollisionProgressScope progress(static_cast<int>(pairCount));
     CollisionResetProgressCounter();
 
     const int calculType = Parameters().GetCalculType(), checkType = Parameters().GetCheckType();
@@ -203,10 +203,7 @@ int ZrCollisionBrepBrep::Calculate(ZrCollisionResult& result)
     ZrTArray<int> clashing, touching;
     ZrSArray<ZrPtr<ZrgCurve>> curves, second, pairCurves;
     for (unsigned m = 0; m < pairCount && !stop; ++m) {
-        if (CollisionIsInterrupted()) {
-            CollisionProgressEnd();
-            return kCollisionInterrupted;
-        }
+        if (CollisionIsInterrupted()) return CollisionInterrupted;
         const int a = pairs[2 * m], b = pairs[2 * m + 1];
         ZrPtr<ZrFace> face1, face2;
         if (map1.GetFace(a, face1) != 0 || map2.GetFace(b, face2) != 0) continue;  // no progress step for a skipped pair
@@ -215,20 +212,14 @@ int ZrCollisionBrepBrep::Calculate(ZrCollisionResult& result)
         ZrSArray<ZrPtr<ZrFace>> pieces1, pieces2;
         face1->GetSubEntities(pieces1);
         face2->GetSubEntities(pieces2);
-        if (pieces1.GetSize() == 0 || pieces2.GetSize() == 0) {
-            CollisionProgressEnd();
-            return -1;
-        }
+        if (pieces1.GetSize() == 0 || pieces2.GetSize() == 0) return -1;
 
         pairCurves.SetSize(0);
         second.SetSize(0);
         bool pairTouches = false;
         for (const ZrPtr<ZrFace>& x : pieces1) {
             for (const ZrPtr<ZrFace>& y : pieces2) {
-                if (CollisionIsInterrupted()) {
-                    CollisionProgressEnd();
-                    return kCollisionInterrupted;
-                }
+                if (CollisionIsInterrupted()) return CollisionInterrupted;
                 // The kernel appends to its output: emptied before each call, so that the curves of
                 // one sub-entity pair are not taken again with those of the next.
                 curves.SetSize(0);
@@ -236,10 +227,7 @@ int ZrCollisionBrepBrep::Calculate(ZrCollisionResult& result)
                 // The host is asked during a section too: one can run for minutes.
                 const int sectioned = ZrIntersectSurfaces(x, y, GetPolyBrepMode(), GetFaceMode(), GetFaceOrientation(1), GetFaceOrientation(2),
                                                           tolerance, AngdegTolerance(), curves, second, status, CollisionIsInterrupted);
-                if (sectioned != 0) {
-                    CollisionProgressEnd();
-                    return sectioned == kZrServiceStopped ? kCollisionInterrupted : -1;
-                }
+                if (sectioned != 0) return sectioned == kZrServiceStopped ? CollisionInterrupted : -1;
                 if (curves.GetSize() > 0) {
                     pairCurves.Append(curves);
                 } else if (status == kZrIntersectStatusTouching) {
@@ -273,10 +261,8 @@ int ZrCollisionBrepBrep::Calculate(ZrCollisionResult& result)
     // Faces that only touched may still belong to solids that share volume.
     bool shared = false;
     if (!stop && kept.GetSize() == 0 && touching.GetSize() > 0 &&
-        SolidsShareVolume(side1, side2, map1, map2, touching, tolerance, shared) == kCollisionInterrupted) {
-        CollisionProgressEnd();
-        return kCollisionInterrupted;
-    }
+        SolidsShareVolume(side1, side2, map1, map2, touching, tolerance, shared) == CollisionInterrupted)
+        return CollisionInterrupted;
     if (stop) {
         result.SetIntersectExist(true);
         result.SetSolutionType(SolutionClash);
@@ -303,14 +289,11 @@ int ZrCollisionBrepBrep::Calculate(ZrCollisionResult& result)
             const ZrPtr<ZrPoolOfPoints> pool1 = ArrayPointPool(tess1), pool2 = ArrayPointPool(tess2);
             bool innerIsSolid = false;
             if (IsInclusionByRandomRays(side1.Placement(), side2.Placement(), boxes1, boxes2, &pool1, &pool2, tess1, tess2, &result,
-                                        &innerIsSolid) == kCollisionInterrupted) {
-                CollisionProgressEnd();
-                return kCollisionInterrupted;
-            }
+                                        &innerIsSolid) == CollisionInterrupted)
+                return CollisionInterrupted;
             if (result.SolutionType() == SolutionInclusion || result.SolutionType() == SolutionInclusionSecondInFirst)
                 result.SetSolutionType(SolutionClash);
         }
     }
-    CollisionProgressEnd();
     return 0;
 }

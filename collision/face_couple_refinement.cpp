@@ -70,7 +70,7 @@ int CCollisionParamAndResult::UpdateFaceCoupleMode(double distance, unsigned fac
     SetFaceFaceCoupleInterference(face1, face2, mark);
     // Contact of the coarse triangles stands when the fine tessellations would be coarser still.
     if (m_faceChordHeight > m_tessTolerance1 + m_tessTolerance2 && distance == 0.0) {
-        m_collisionType = 2;
+        m_collisionType = CollisionTypeContact;
         return 0;
     }
 
@@ -98,11 +98,11 @@ int CCollisionParamAndResult::UpdateFaceCoupleMode(double distance, unsigned fac
     if (status != 0) return -1;
 
     const int fineType = fine.GetCollisionType();
-    if (fineType == 2) {
-        m_collisionType = 2;
+    if (fineType == CollisionTypeContact) {
+        m_collisionType = CollisionTypeContact;
         return 0;
     }
-    if (fineType == 0 && fine.GetRunningMinimum() != -1.0) RecordMinimum(fine.GetRunningMinimum());
-    if (fine.GetLimitDist() < startLimit && m_collisionType != 1) m_collisionType = fineType;
+    if (fineType == CollisionTypeClearance && fine.GetRunningMinimum() != -1.0) RecordMinimum(fine.GetRunningMinimum());
+    if (fine.GetLimitDist() < startLimit && m_collisionType != CollisionTypeClash) m_collisionType = fineType;
     return 0;
 }

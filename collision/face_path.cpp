@@ -125,7 +125,7 @@ int ZrCollisionBrepBrep::IntersectFaces(ZrCollisionResult& result)
     const auto interrupted = [&] {
         CollisionProgressEnd();
         result = work;  // what was found so far stays
-        return kCollisionInterrupted;
+        return CollisionInterrupted;
     };
 
     if (!side1.pointer || !side2.pointer) return fail();
@@ -212,7 +212,7 @@ int ZrCollisionBrepBrep::IntersectFaces(ZrCollisionResult& result)
     if (!work.IntersectExist() && givenBoxes1 && givenBoxes2) {
         const int status = IsInclusionByRandomRays(side1.placement, side2.placement, givenBoxes1, givenBoxes2, side1.pointer, side2.pointer,
                                                    &work, &innerIsSolid);
-        if (status == kCollisionInterrupted) return interrupted();
+        if (status == CollisionInterrupted) return interrupted();
         if (status == 0 && (work.SolutionType() == SolutionInclusion || work.SolutionType() == SolutionInclusionSecondInFirst)) {
             inside = work.SolutionType() == SolutionInclusion ? &side1 : &side2;
             work.SetSolutionType(SolutionClash);

@@ -1,3 +1,4 @@
+// Whether a tessellation's face records' triangle counts fit its arrays (64-bit sums).
 #include "collision/face_record_counts.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The curve items of the intersection segments: polylines chained where their ends meet.
 #include "collision/intersection_segments.h"
 #include "zrmivo/collision_result.h"
 

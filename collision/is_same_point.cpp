@@ -1,3 +1,4 @@
+// IsSamePoint: two points equal within a tolerance on each coordinate.
 #include "collision/triangle_pair.h"
 
 bool IsSamePoint(double tolerance, const double* a, const double* b)

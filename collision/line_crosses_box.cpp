@@ -1,3 +1,4 @@
+// LineCrossesBox: whether a line meets a box, face by face.
 #include "collision/random_ray_inclusion.h"
 #include "zrkernel/mesh_predicates.h"
 

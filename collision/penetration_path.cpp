@@ -125,16 +125,16 @@ int ZrCollisionBrepBrep::IntersectPenetration(ZrCollisionResult& result)
     const int status = ComputePenetrationDepth(Parameters().GetPenetrationLimit(), tolerance / kSearchToleranceDivisor,
                                                Parameters().GetChordHeigth(), Parameters().Distances(), clash, objects.part1, objects.part2,
                                                point1, point2, wantValue ? &clashValue : nullptr);
-    if (status != 0) return status == kCollisionInterrupted ? kCollisionInterrupted : -1;
+    if (status != 0) return status == CollisionInterrupted ? CollisionInterrupted : -1;
     if (wantValue) result.SetClashValue(clashValue);
     if (!clash) {
         // Without an interference part the solids do not interpenetrate: they touch, or they do not
         // meet at all, and then nothing was found (type 0, exists false).
         if (!objects.part1) {
             bool meet = true;
-            if (TessellationsMeet(*this, meet) == kCollisionInterrupted) {
+            if (TessellationsMeet(*this, meet) == CollisionInterrupted) {
                 result.Init();
-                return kCollisionInterrupted;
+                return CollisionInterrupted;
             }
             if (!meet) return 0;
         }
@@ -218,9 +218,9 @@ int ZrCollisionBrepBrep::ComputePenetrationDepth(const double& penetrationLimit,
         if ((k == 0 ? testA : testB) && BuildTrialArrays(*sides[k].tessellation, sides[k].Matrix(), solids[k]) != 0) return -1;
 
     ZrPolyBrepData* partData[2] = {objects.part1, objects.part2};
-    const ZrPenetrationTrial trial = [&](double distance, bool& flag) {
+    const ZrPenetrationTrial trial = [&](double distance, bool& flag) -> int {
         flag = false;
-        if (CollisionIsInterrupted()) return kCollisionInterrupted;
+        if (CollisionIsInterrupted()) return CollisionInterrupted;
         if (testA && PointsNearTriangleSet(parts[1].points, solids[0].points, parts[1].triangles, solids[0].triangles, partData[1],
                                            tolerance, distance, flag, point2) != 0)
             return -1;
@@ -235,7 +235,7 @@ int ZrCollisionBrepBrep::ComputePenetrationDepth(const double& penetrationLimit,
     double deepest = 0.0;
     if (const int status = RunPenetrationSearch(penetrationLimit, tolerance, trial, deepest, clash); status != 0) {
         clash = false;
-        return status == kCollisionInterrupted ? kCollisionInterrupted : -1;
+        return status == CollisionInterrupted ? CollisionInterrupted : -1;
     }
     if (clashValue) *clashValue = deepest;
     part1 = objects.part1;

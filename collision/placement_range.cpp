@@ -1,3 +1,4 @@
+// IsWorkablePlacement: a finite matrix that keeps the placed body within the range of float.
 #include "collision/placement_range.h"
 
 #include <cmath>

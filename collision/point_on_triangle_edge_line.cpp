@@ -1,3 +1,4 @@
+// PointOnTriangleEdgeLine: whether a point lies on the line of a triangle's edge.
 #include <cmath>
 
 #include "collision/triangle_pair.h"
@@ -28,15 +29,15 @@ int PointOnTriangleEdgeLine(const double* V0, const double* V1, const double* V2
     const ZrgVector3d q0 = UnitFromTo(V0, Q), q1 = UnitFromTo(V1, Q);
     if (Collinear(q0, UnitFromTo(V0, V1), epsilon)) {
         *edge = 1;
-        return 2;
+        return kOnEdgeLine;
     }
     if (Collinear(q0, UnitFromTo(V0, V2), epsilon)) {
         *edge = 2;
-        return 2;
+        return kOnEdgeLine;
     }
     if (Collinear(q1, UnitFromTo(V1, V2), epsilon)) {
         *edge = 3;
-        return 2;
+        return kOnEdgeLine;
     }
-    return 1;
+    return kOffEdgeLines;
 }

@@ -1,3 +1,4 @@
+// ZrPoolPointGrid: the points of a pool in a grid of cells, for the retriangulation's lookups.
 #include "collision/pool_point_grid.h"
 
 #include <algorithm>

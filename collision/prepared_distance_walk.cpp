@@ -41,7 +41,7 @@ int WalkPreparedDistances(const BVTree<CAABBoxTree>& first, const BVTree<CAABBox
         return true;
     };
     Side a, b;
-    if (!take(first, a) || !take(second, b)) return 1;
+    if (!take(first, a) || !take(second, b)) return kPreparedWalkNotRun;
     if (a.root < 0 || b.root < 0) return 0;
 
     ZrAABBTreeStats& stats = record.Stats();
@@ -98,7 +98,7 @@ int WalkPreparedDistances(const BVTree<CAABBoxTree>& first, const BVTree<CAABBox
                 if (!hit) continue;
                 ++stats.hits;
                 if (record.UpdateCollisionResult(distance, face1, face2, true) != 0) return -1;
-                if (record.GetCollisionType() == 2) return 0;
+                if (record.GetCollisionType() == CollisionTypeContact) return 0;
             }
         }
     }

@@ -1,3 +1,4 @@
+// The solid intersector's classification rays: candidate triangles from the prepared hierarchies.
 #include "collision/prepared_line_search.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The random rays of the inclusion test: the linear congruential generator and its seed seam.
 #include <ctime>
 
 #include "collision/random_ray_inclusion.h"

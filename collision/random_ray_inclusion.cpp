@@ -186,7 +186,7 @@ Outcome Prepare(const Applicability& in, const ZrgBoundingBox& box1, const ZrgBo
 }
 
 // Three trials; two inside votes make an inclusion of the inner candidate. 0, or
-// kCollisionInterrupted (result untouched) when the host asks to stop while a ray is counted: a ray
+// CollisionInterrupted (result untouched) when the host asks to stop while a ray is counted: a ray
 // the stop cut short is no vote either way, so the test cannot be decided.
 int CastRays(const RayBody& inner, const RayBody& container, bool firstIsInner, const ZrRepresentationItem* innerItem,
              ZrCollisionResult& result, bool& innerIsSolid)
@@ -199,7 +199,7 @@ int CastRays(const RayBody& inner, const RayBody& container, bool firstIsInner, 
         const ZrgVector3d D = Cross(e1, e2);
         const ZrgVector3d P = (V[0] + e1 * kCentroidWeight) + e2 * kCentroidWeight;
         const ZrRayCount count = container.Count(P.Data(), D.Data());
-        if (count == ZrRayCount::kStopped) return kCollisionInterrupted;
+        if (count == ZrRayCount::kStopped) return CollisionInterrupted;
         if (count == ZrRayCount::kInside) ++inside;
     }
     if (inside < kInsideVotes) return 0;

@@ -3,14 +3,15 @@
 // segment's crossings of the piece's surfaces by the first midpoint that lies inside the piece.
 #include "collision/segment_near_triangle.h"
 
-#include "collision/swept_interval_solvers.h"
+#include <cmath>
 
-using namespace zr_swept_detail;
+#include "zrtolm/arrays.h"
+#include "zrtolm/solvers.h"
 
 namespace {
 
 // Tolerance of the edge piece: lengths below this make the segment parallel to the edge; also the
-// cylinder solver's tolerance on the sine between segment and edge.
+// cylinder solver's tolerance on the sine between segment and edge (and on its tangency).
 constexpr double kEdgeParallelLength = 1e-12;
 
 // Sorted list of at most 7 breakpoints (small: insertion sort, safe for any double).
@@ -40,6 +41,27 @@ ZrgVector3d Normalized(ZrgVector3d v)
 
 ZrgVector3d PointAt(const ZrgVector3d& A, const ZrgVector3d& d, double t) { return A + d * t; }
 
+// Parameters t at which A + t·d crosses the sphere of radius r about centre: the real roots of
+// |d|² t² − 2 (d·w) t + |w|² − r² with w = centre − A, ascending. 0, or the solver's non-zero status
+// for a coefficient that is not finite.
+int SphereCrossings(const ZrgVector3d& centre, const ZrgVector3d& A, const ZrgVector3d& d, double r, int& count,
+                    double roots[2])
+{
+    const ZrgVector3d w = centre - A;
+    const double a = Dot(d, d), b = -2.0 * Dot(d, w), c = Dot(w, w) - r * r;
+    count = 0;
+    // A segment of zero length on the sphere itself makes every t a root: it crosses nothing.
+    if (a == 0.0 && b == 0.0 && c == 0.0) return 0;
+    return ZrgSolveQuadratic(&a, &b, &c, &count, roots);
+}
+
+// 0 with point + s·direction on the plane; non-zero when the line runs parallel to it (or the normal is zero).
+int LinePlane(const ZrgVector3d& point, const ZrgVector3d& direction, const ZrgVector3d& planePoint,
+              const ZrgVector3d& normal, double& s)
+{
+    return ZrgIntersectLinePlane(point.Data(), direction.Data(), planePoint.Data(), normal.Data(), &s);
+}
+
 }  // namespace
 
 int CompareDoubles(const void* a, const void* b)
@@ -67,10 +89,9 @@ int SegmentNearVerticesIntervals(const double triangle[9], const ZrgVector3d& A,
     for (int i = 0; i < 3; ++i) {
         flags[i] = false;
         const ZrgVector3d Vi = Corner(triangle, i);
-        const ZrgVector3d w = Vi - A;
         double roots[2];
         int count = 0;
-        const int status = SolveQuadratic(Dot(d, d), -2.0 * Dot(d, w), Dot(w, w) - r2, count, roots);
+        const int status = SphereCrossings(Vi, A, d, r, count, roots);
         if (status != 0) return status;
         Breakpoints list;
         for (int k = 0; k < count; ++k) list.Add(roots[k]);
@@ -117,15 +138,22 @@ int SegmentNearEdgeInterval(const ZrgVector3d& E0, const ZrgVector3d& E1, const 
     auto addInside = [&](double t) {
         if (t > 0.0 && t < 1.0) list.Add(t);
     };
-    if (!parallel) {
-        double distances[2];
-        const int count = IntersectLineCylinder(APerp, dHat, E0, eHat, r, kEdgeParallelLength, distances);
-        for (int k = 0; k < count; ++k) addInside(distances[k] / L);
+    if (!parallel && SquaredLength(eHat) == 0.0) {
+        // An edge without length is the ball about its point: the cylinder has no axis.
+        double roots[2];
+        int count = 0;
+        if (SphereCrossings(E0, A, d, r, count, roots) == 0)
+            for (int k = 0; k < count; ++k) addInside(roots[k]);
+    } else if (!parallel) {
+        ZrTArray<double> distances;
+        const double tolerance = kEdgeParallelLength;
+        ZrgIntersectLineCylinder(APerp.Data(), dHat.Data(), E0.Data(), eHat.Data(), &r, &tolerance, &distances);
+        for (const double s : distances) addInside(s / L);
     }
     const ZrgVector3d* endPlanes[2] = {&E0, &E1};
     for (const ZrgVector3d* planePoint : endPlanes) {
         double s = 0.0;
-        if (IntersectLinePlane(A, dHat, *planePoint, eHat, s) == 0) addInside(s / L);
+        if (LinePlane(A, dHat, *planePoint, eHat, s) == 0) addInside(s / L);
     }
     list.Add(0.0);
     list.Add(1.0);
@@ -172,7 +200,7 @@ int SegmentNearFaceInterval(const double triangle[9], const ZrgVector3d& A, cons
     const double* caps[2] = {upper, lower};
     for (const double* cap : caps) {
         double s = 0.0;
-        if (IntersectLinePlane(A, d, Corner(cap, 0), h, s) == 0 && s > 0.0 && s < 1.0 &&
+        if (LinePlane(A, d, Corner(cap, 0), h, s) == 0 && s > 0.0 && s < 1.0 &&
             PointInTriangleSameSide(cap, PointAt(A, d, s)))
             list.Add(s);
     }
@@ -183,7 +211,7 @@ int SegmentNearFaceInterval(const double triangle[9], const ZrgVector3d& A, cons
         const ZrgVector3d W = Corner(lower, side[0]);
         const ZrgVector3d E = Corner(lower, side[1]) - W;
         double s = 0.0;
-        if (IntersectLinePlane(A, d, W, Normalized(Cross(E, H)), s) != 0 || !(s > 0.0 && s < 1.0)) continue;
+        if (LinePlane(A, d, W, Normalized(Cross(E, H)), s) != 0 || !(s > 0.0 && s < 1.0)) continue;
         const ZrgVector3d XW = PointAt(A, d, s) - W;
         const double alongEdge = Dot(XW, E) / Dot(E, E);
         const double acrossThickness = Dot(XW, H) / H2;

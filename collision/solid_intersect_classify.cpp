@@ -8,7 +8,7 @@
 
 #include "collision/pool_point_grid.h"
 #include "collision/prepared_line_search.h"
-#include "collision/solid_intersect.h"
+#include "collision/solid_intersect_detail.h"
 #include "zrkernel/matrix.h"
 #include "zrkernel/poly_brep_data.h"
 #include "zrkernel/solid_face_tess_data.h"

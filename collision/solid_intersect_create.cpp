@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "collision/face_record_counts.h"
-#include "collision/solid_intersect.h"
+#include "collision/solid_intersect_detail.h"
 #include "zrkernel/poly_brep_data.h"
 #include "zrkernel/solid_face_tess_data.h"
 #include "zrkernel/tess_data_array.h"

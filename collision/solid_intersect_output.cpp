@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "collision/solid_intersect.h"
+#include "collision/solid_intersect_detail.h"
 #include "foundation/map_ptr_to_ptr.h"
 #include "zrkernel/kinds.h"
 #include "zrkernel/matrix.h"

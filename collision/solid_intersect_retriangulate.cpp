@@ -6,7 +6,7 @@
 // kept: the kernel makes its ends vertices of that edge, and the neighbour across the edge, which
 // carries the same segment, does the same, so the two stay joined without a T-junction.
 #include "collision/pool_point_grid.h"
-#include "collision/solid_intersect.h"
+#include "collision/solid_intersect_detail.h"
 #include "zrkernel/retriangulation.h"
 #include "zrtolm/solvers.h"
 #include "zrtolm/strong_assert.h"

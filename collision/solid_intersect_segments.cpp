@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "collision/solid_intersect.h"
+#include "collision/solid_intersect_detail.h"
 #include "zrmivo/collision_boxes.h"
 #include "zrkernel/mesh_predicates.h"
 #include "zrmivo/ray_triangle_kernels.h"

@@ -1,3 +1,4 @@
+// The eigenvectors of a symmetric 3 x 3 matrix by the cyclic Jacobi method, the axes of an oriented box.
 #include "collision/symmetric_eigenvectors.h"
 
 #include <cmath>

@@ -50,8 +50,12 @@ double TriangleTriangleDistance(const double* A0, const double* A1, const double
                                 const double* B0, const double* B1, const double* B2, const double* EB0, const double* EB1,
                                 double epsilon, double* sA, double* tA, double* sB, double* tB);
 
-// 2 when Q lies on the infinite line of an edge of triangle (V0, V1, V2) within the cosine band
-// epsilon (edge receives 1 for V0V1, 2 for V0V2, 3 for V1V2, tried in that order), else 1.
+// The answers of PointOnTriangleEdgeLine.
+inline constexpr int kOffEdgeLines = 1;
+inline constexpr int kOnEdgeLine = 2;
+// kOnEdgeLine when Q lies on the infinite line of an edge of triangle (V0, V1, V2) within the cosine
+// band epsilon (edge receives 1 for V0V1, 2 for V0V2, 3 for V1V2, tried in that order), else
+// kOffEdgeLines.
 int PointOnTriangleEdgeLine(const double* V0, const double* V1, const double* V2, const double* Q, double epsilon, int* edge);
 
 // Whether a and b coincide within tolerance on each axis (bounds inclusive; a NaN gives false).

@@ -1,3 +1,4 @@
+// ClassifyTrianglePairContact: crossing, touching or apart for two placed triangles.
 #include <cmath>
 
 #include "collision/triangle_pair.h"
@@ -86,11 +87,11 @@ bool ClassifyTrianglePairContact(const float* const a[3], const float* const b[3
     const int code1 = PointOnTriangleEdgeLine(A[0].Data(), A[1].Data(), A[2].Data(), M.Data(), kKernelEpsilon, &k1);
     const int code2 = PointOnTriangleEdgeLine(B[0].Data(), B[1].Data(), B[2].Data(), M.Data(), kKernelEpsilon, &k2);
     bool crossing = true;
-    if (code1 == 1 && code2 == 2)
+    if (code1 == kOffEdgeLines && code2 == kOnEdgeLine)
         crossing = Dot(NA, UnitFromTo(M, VertexOffEdge(B, k2))) <= 0.0;
-    else if (code1 == 2 && code2 == 1)
+    else if (code1 == kOnEdgeLine && code2 == kOffEdgeLines)
         crossing = Dot(NB, UnitFromTo(M, VertexOffEdge(A, k1))) <= 0.0;
-    else if (code1 == 2 && code2 == 2)
+    else if (code1 == kOnEdgeLine && code2 == kOnEdgeLine)
         crossing = Dot(NB, Cross(NA, BoundaryEdge(A, k1))) <= 0.0 && Dot(NA, Cross(NB, BoundaryEdge(B, k2))) <= 0.0;
     if (!crossing) *contact = true;
     return crossing;

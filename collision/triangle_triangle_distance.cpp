@@ -1,3 +1,4 @@
+// TriangleTriangleDistance: the distance of two triangles from the collision code's own kernels.
 #include <cmath>
 #include <limits>
 

@@ -22,9 +22,9 @@ ZrPtr<ZrAnyTessData> BoxTessellation(const ZrgVector3d& low, const ZrgVector3d& 
 const char* TypeName(int type)
 {
     switch (type) {
-    case 2: return "contact";
-    case 1: return "clash";
-    case 0: return "clearance violated";
+    case CollisionTypeContact: return "contact";
+    case CollisionTypeClash: return "clash";
+    case CollisionTypeClearance: return "clearance violated";
     default: return "clear";
     }
 }

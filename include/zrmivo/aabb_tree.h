@@ -16,6 +16,7 @@
 //   collision/aabb_tree_build.cpp      BVTree<CAABBoxTree>: lifetime, copies, Init
 //   collision/aabb_tree_cache.cpp      ZrCollisionBVTree
 #include <cstdint>
+#include <memory>
 
 #include "zrkernel/matrix.h"
 #include "zrkernel/tess_data_pointer.h"
@@ -68,7 +69,7 @@ public:
     CAABBox& Box() { return m_box; }
     const CAABBox& Box() const { return m_box; }
     // The first of the two children (the second follows it), or null for a leaf.
-    CAABBoxTree* Child() const { return m_children; }
+    CAABBoxTree* Child() const { return m_children.get(); }
     const ZrTArray<const float*>& GetTriangle() const { return m_triangles; }
     const ZrTArray<unsigned>& GetTriangleFaceInidce() const { return m_faces; }
     unsigned TriangleCount() const { return m_triangles.GetSize() / 3; }
@@ -97,7 +98,6 @@ public:
 private:
     friend class BVTree<CAABBoxTree>;
 
-    void DestroyChildren();
     // Replaces both lists by what fill writes into room for count triangles (three vertex pointers
     // and a face index each); fill returns how many it wrote. The box becomes their tight box.
     template <class Fill>
@@ -114,7 +114,7 @@ private:
     // the array to: a copy made over cloned coordinates points into its own clone.
     void RebaseVertexPointers(const float* from, const float* to);
 
-    CAABBoxTree* m_children = nullptr;  // new CAABBoxTree[2], or null
+    std::unique_ptr<CAABBoxTree[]> m_children;  // two children, or null for a leaf
     CAABBox m_box = CAABBox::Empty();
     ZrTArray<const float*> m_triangles;
     ZrTArray<unsigned> m_faces;

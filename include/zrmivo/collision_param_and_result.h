@@ -3,8 +3,7 @@
 // test over box trees (ZrCollision::IsCollisionAtDistances), and the process-wide pointer to the
 // record that the running walk updates.
 //
-// Collision types: -1 nothing found, 0 a pair within the clearance distance, 1 a pair within the clash
-// distance, 2 contact (a zero distance; it stops the walk). Distances are lengths in the placed
+// The collision type (ZrCollisionType) says what the walk found; distances are lengths in the placed
 // coordinates of the trees. In face-couple mode (either solid flag set) every face pair found within
 // the limit is marked and tested again on finer tessellations of its two faces.
 //
@@ -22,9 +21,17 @@ class ZrMatrix;
 class ZrAnyTessDataPointer;
 class ZrCollisionBVTree;
 
+// What a record's walk found so far.
+enum ZrCollisionType : int {
+    CollisionTypeNone = -1,      // nothing within the distances
+    CollisionTypeClearance = 0,  // a pair within the clearance distance
+    CollisionTypeClash = 1,      // a pair within the clash distance
+    CollisionTypeContact = 2,    // a zero distance: it stops the walk
+};
+
 class ZRMIVO_API CCollisionParamAndResult {
 public:
-    // Stores the arguments (none owned); no face-pair matrix, running minimum -1.0, type -1, limit
+    // Stores the arguments (none owned); no face-pair matrix, running minimum -1.0, no type, limit
     // float(tessTolerance1) + float(tessTolerance2) + float(clearanceDist > 0 ? clearanceDist : clashDist).
     CCollisionParamAndResult(double clearanceDist, double clashDist, double tessTolerance1, double tessTolerance2,
                              double faceChordHeight, bool firstIsSolid, bool secondIsSolid, const ZrRepresentationItem* item1,
@@ -96,7 +103,7 @@ private:
     unsigned m_count1 = 0;
     unsigned m_count2 = 0;
     float m_limit;
-    int m_collisionType = -1;
+    int m_collisionType = CollisionTypeNone;
     const ZrRepresentationItem* m_item1;
     const ZrRepresentationItem* m_item2;
     const ZrMatrix* m_matrix1;

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "collision/solid_intersect.h"
+#include "collision/solid_intersect_detail.h"
 #include "tess_fixtures.h"
 #include "zrkernel/matrix.h"
 #include "zrkernel/tess_data_array.h"
