@@ -1,3 +1,4 @@
+// BodyPlacement: an argument's placement and the searches' epsilon under it.
 #include "distance/body_placement.h"
 
 #include <algorithm>

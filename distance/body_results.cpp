@@ -1,3 +1,4 @@
+// The results of body distances: point pairs appended, clearance marked.
 #include "distance/body_results.h"
 
 #include <cmath>

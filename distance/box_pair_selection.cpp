@@ -1,3 +1,4 @@
+// DistanceSelectBoxPairs: the face-box pairs worth measuring, by box gaps.
 #include "distance/box_pair_selection.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The segments of a composite curve and the best result over them.
 #include "distance/composite_segments.h"
 
 CompositeSegments::CompositeSegments(const ZrCurve& item) : m_item(item)

@@ -1,3 +1,4 @@
+// ZrDistance: assignment and destruction of the distance base.
 #include "zrmivo/distance.h"
 
 ZrDistance& ZrDistance::operator=(const ZrDistance& other)

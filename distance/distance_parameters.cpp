@@ -1,3 +1,4 @@
+// ZrDistanceParameters: constructors and the clearance limit.
 #include "zrmivo/distance_parameters.h"
 
 #include <cfloat>

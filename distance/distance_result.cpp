@@ -1,3 +1,4 @@
+// ZrDistanceResult and ZrCollisionDistanceResult: lifetime.
 #include "zrmivo/distance_result.h"
 
 ZrCollisionDistanceResult::~ZrCollisionDistanceResult() = default;

@@ -1,3 +1,4 @@
+// The exact kernel curve of a curve item: scaled, placed and made a B-spline where needed.
 #include "distance/exact_curve.h"
 
 #include <cmath>

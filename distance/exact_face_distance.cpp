@@ -1,3 +1,4 @@
+// ExactFaceFaceDistance: the kernel's distance between two exact faces.
 #include "distance/exact_face_distance.h"
 
 #include <cfloat>

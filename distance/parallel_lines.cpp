@@ -1,3 +1,4 @@
+// The distance of parallel lines, and the projection of a point on a line.
 #include "distance/parallel_lines.h"
 
 #include <algorithm>

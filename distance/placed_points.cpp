@@ -1,3 +1,4 @@
+// Point items placed by their transformations, and new point items for results.
 #include "distance/placed_points.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// DistanceTessVerticesToBox: the gap of a tessellation's vertices to a box.
 #include "distance/tess_vertices_to_box.h"
 
 namespace {

@@ -5,15 +5,13 @@
 namespace {
 
 // Two arrays of a ZrGDPTessTess; the measurements report no triangle indices.
-class ArraySides {
+class ArraySides : public ZrGDGridSides<ArraySides> {
 public:
     static constexpr ZrRefineCallback kCallback = RefineTessTess;
     static constexpr bool kStepBeforeFinalPass = true;
 
     explicit ArraySides(const ZrGDPTessTess& p)
-        : gridA(p.tessellationA, p.matrixA, kGridCells, kGridCells, kGridCells, p.GetTolerance()),
-          gridB(p.tessellationB, p.matrixB, kGridCells, kGridCells, kGridCells, p.GetTolerance()),
-          m_p(p)
+        : ZrGDGridSides(p.tessellationA, p.matrixA, p.tessellationB, p.matrixB, p.GetTolerance()), m_p(p)
     {
     }
 
@@ -33,9 +31,6 @@ public:
         return sideA ? gridA.GetTessFaceSubBoxes(m_p.tessellationA, faces, m_p.matrixA, m_p.GetTolerance(), records)
                      : gridB.GetTessFaceSubBoxes(m_p.tessellationB, faces, m_p.matrixB, m_p.GetTolerance(), records);
     }
-
-    ZrGridBox gridA;
-    ZrGridBox gridB;
 
 private:
     const ZrGDPTessTess& m_p;

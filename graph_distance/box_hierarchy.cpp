@@ -1,3 +1,4 @@
+// ZrBoxHierarchy: a box hierarchy over face boxes, built in Morton order.
 #include "graph_distance/box_hierarchy.h"
 
 #include <algorithm>

@@ -10,6 +10,7 @@
 // candidate_search.cpp: SearchBoxPairs, SearchPointBoxes.
 // sub_box_bounds.cpp: LowerBoundSubBoxes, LowerBoundPointSubBoxes.
 // refine_candidates.cpp: RefineCandidates and the five callbacks.
+#include "foundation/distance_progress.h"
 #include "graph_distance/work_context.h"
 #include "zrmivo/distance_arrays.h"
 #include "zrmivo/graph_distance_parameters.h"
@@ -42,6 +43,18 @@ struct sREFINECONTEXT {
 // threshold. 0, or -1 when interrupted (out then holds what was found, unsorted).
 int SearchBoxPairs(const ZrSArray<ZrgBoundingBox>& faceBoxesA, const ZrSArray<ZrgBoundingBox>& faceBoxesB, double threshold, ZrArrayOfDistances& out,
                    const ZrTArray<int>* facesA, const ZrTArray<int>* facesB, sREFINECONTEXT* refine);
+// A new candidate of the box searches: (lowerBound, DBL_MAX, faceA, faceB, kept and to compute).
+sDISTANCE BoxCandidate(double lowerBound, int faceA, int faceB);
+
+// The scheme of SearchBoxPairs over any source of boxes: for i from 0 to nA - 1, with fa =
+// faceA(i), a face whose box is not valid (validA(fa) false) is passed over; otherwise, once the
+// list has reached the next batch, it is sorted and refined (which lowers the threshold), and then
+// forNear(fa, threshold, add) calls add(fb, lowerBound) for each face of B whose box lies within
+// the threshold of fa's. nB is the number of faces of B.
+template <class FaceA, class ValidA, class ForNear>
+int SearchFacePairs(unsigned nA, unsigned nB, FaceA faceA, ValidA validA, ForNear forNear, double threshold, ZrArrayOfDistances& out,
+                    sREFINECONTEXT* refine);
+
 // The same with side A a point: candidates (lower bound, face A 0, face B f, point B the nearest
 // point of box f). Boxes are not tested for validity. Returns 0.
 int SearchPointBoxes(const ZrgVector3d& point, const ZrSArray<ZrgBoundingBox>& boxes, double threshold, ZrArrayOfDistances& out,
@@ -70,3 +83,33 @@ int RefineCurveMulti(int n, ZrGDWorkContext* context, const ZrGraphDistParam* pa
 int RefineTessTess(int n, ZrGDWorkContext* context, const ZrGraphDistParam* parameters, ZrArrayOfDistances* array, double* best, bool iterateAll);
 int RefinePointMulti(int n, ZrGDWorkContext* context, const ZrGraphDistParam* parameters, ZrArrayOfDistances* array, double* best, bool iterateAll);
 int RefinePointTess(int n, ZrGDWorkContext* context, const ZrGraphDistParam* parameters, ZrArrayOfDistances* array, double* best, bool iterateAll);
+
+template <class FaceA, class ValidA, class ForNear>
+int SearchFacePairs(unsigned nA, unsigned nB, FaceA faceA, ValidA validA, ForNear forNear, double threshold, ZrArrayOfDistances& out,
+                    sREFINECONTEXT* refine)
+{
+    ZrSArray<sDISTANCE>& entries = out.GetEntries();
+    entries.SetSize(0);
+    entries.SetCapacity(std::min(nA * nB, kReservedCandidates));
+    unsigned limit = kCandidateBatch;
+    double best = refine ? refine->best : DBL_MAX;
+    for (unsigned i = 0; i < nA; ++i) {
+        if (DistanceIsInterrupted()) return -1;
+        const int fa = faceA(i);
+        if (!validA(fa)) continue;
+        if (refine && entries.GetSize() >= limit) {
+            out.SortByLowerBound();
+            if (entries[0].flags & sDISTANCE::kToCompute) {
+                refine->array = &out;
+                refine->best = best;
+                RefineCandidates(*refine);
+                best = refine->best;
+                threshold = best * best;
+            }
+            limit = entries.GetSize() + kCandidateBatch;
+        }
+        forNear(fa, threshold, [&](int fb, double lowerBound) { entries.Add(BoxCandidate(lowerBound, fa, fb)); });
+    }
+    out.SortByLowerBound();
+    return 0;
+}

@@ -1,3 +1,4 @@
+// ZrCommonBoxes: the union boxes, their inflated sub-boxes and their indices.
 #include "graph_distance/common_boxes.h"
 
 void UnionOfBoxes(const ZrSArray<ZrgBoundingBox>& boxes, ZrgBoundingBox* out)

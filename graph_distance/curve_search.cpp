@@ -40,7 +40,7 @@ int ZrGraphDistanceCurveMultiTess::DistanceMinimize(const ZrGDParamMultiTess& p,
         ZrFaceBoxRecords records;
         const bool haveSubBoxes = gridB.GetFaceSubBoxes(sideB, faces, p.GetMatrixB(), tolerance, records, nullptr) == 0;
         const auto lowerBound = [&](int i) { return LowerBoundSubBoxes(polylineBoxes, records[i]->boxes, tolerance); };
-        if (TightenLowerBounds(out, haveSubBoxes, lowerBound) != 0) return -1;
+        if (TightenEachLowerBound(out, haveSubBoxes, lowerBound) != 0) return -1;
         if (RefineCandidates(refine) != 0) return -1;
     }
 

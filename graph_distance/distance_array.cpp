@@ -1,3 +1,4 @@
+// ZrArrayOfDistances: face indices, exact counts, pruning and the two sort orders.
 #include <cstdlib>
 
 #include "graph_distance/sort_entries.h"

@@ -1,3 +1,4 @@
+// The comparators of distance entries: distance, kept flag and indices.
 #include <cstdint>
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// PruneEntries: the entries that can no longer be among the minima dropped.
 #include "graph_distance/sort_entries.h"
 #include "zrmivo/geometry_helpers.h"
 

@@ -1,3 +1,4 @@
+// BuildFaceEntityBoxes: the grown box of every triangle of a face.
 #include <memory>
 
 #include "graph_distance/triangle_stock.h"

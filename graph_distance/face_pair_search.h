@@ -1,25 +1,83 @@
 #pragma once
 // The scheme of the two face-pair searches (two tessellations through multi-tessellation pointers,
-// two arrays of per-face tessellations): grid boxes over both sides, a first upper bound, the
-// candidate search with its refinements, the sub-box pass, the final pass and the sort. A Sides
-// class gives what differs: gridA and gridB, Measure (one face pair into an entry's distance,
-// points and triangles), LowerBound (of a face pair's squared distance, from its triangle boxes),
-// SubBoxes (the sub-box records of a side's faces), the refinement callback and whether a progress
-// step precedes the final pass.
+// two arrays of per-face tessellations): a first upper bound, the candidate search with its
+// refinements, the sub-box pass, the final pass and the sort. A Sides class gives what differs:
+// Measure (one face pair into an entry's distance, points and triangles), Inside (whether a face
+// index lies within its side), NearestPairs (the N nearest face pairs, for the first bound),
+// Search (the candidate search), TightenLowerBounds (the sub-box pass's bounds), the search's
+// cache, the refinement callback and whether a progress step precedes the final pass.
+// ZrGDGridSides gives the sides that work on grid boxes over their faces (the Part's own scheme);
+// the sides over prepared faces work on the hierarchies kept with their tessellations.
 #include <cmath>
 
 #include "graph_distance/box_hierarchy.h"
 #include "graph_distance/search_passes.h"
 
+// The sides of a search over grid boxes: Derived gives Measure, LowerBound (of a face pair's
+// squared distance, from its triangle boxes) and SubBoxes (the sub-box records of a side's faces).
+template <class Derived>
+class ZrGDGridSides {
+public:
+    template <class SideA, class SideB>
+    ZrGDGridSides(const SideA& sideA, const ZrMatrix* matA, const SideB& sideB, const ZrMatrix* matB, double tolerance)
+        : gridA(sideA, matA, kGridCells, kGridCells, kGridCells, tolerance), gridB(sideB, matB, kGridCells, kGridCells, kGridCells, tolerance)
+    {
+    }
+
+    bool Inside(int face, bool sideA) const
+    {
+        const ZrSArray<ZrgBoundingBox>& boxes = (sideA ? gridA : gridB).GetFaceBoxes();
+        return face == -1 || (face >= 0 && static_cast<unsigned>(face) < boxes.GetSize());
+    }
+    std::vector<ZrItemPair> NearestPairs(ZrGDWorkContext& context, std::size_t count, const ZrTArray<int>* listA, const ZrTArray<int>* listB)
+    {
+        Derived& sides = static_cast<Derived&>(*this);
+        const ZrBoxHierarchy treeA(gridA.GetFaceBoxes(), listA), treeB(gridB.GetFaceBoxes(), listB);
+        const auto measureBelow = [&](int fa, int fb, double bound) {
+            sDISTANCE e;
+            context.bound = bound;
+            const bool below = sides.Measure(context, fa, fb, e) == 0 && e.distance < kNoPairDistance;
+            context.bound = DBL_MAX;
+            return below ? context.lastSquaredDistance : DBL_MAX;
+        };
+        const auto lowerBound = [&](int fa, int fb, double bound) {
+            context.bound = bound;
+            const double least = sides.LowerBound(context, fa, fb);
+            context.bound = DBL_MAX;
+            return least;
+        };
+        return NearestItemPairs(treeA, treeB, count, lowerBound, measureBelow);
+    }
+    int Search(double threshold, ZrArrayOfDistances& out, const ZrTArray<int>* listA, const ZrTArray<int>* listB, sREFINECONTEXT* refine)
+    {
+        return SearchBoxPairs(gridA.GetFaceBoxes(), gridB.GetFaceBoxes(), threshold, out, listA, listB, refine);
+    }
+    // Each entry's lower bound from the sub-boxes of its faces, worked out as far as enough.
+    int TightenLowerBounds(ZrArrayOfDistances& out, double tolerance, double enough)
+    {
+        Derived& sides = static_cast<Derived&>(*this);
+        ZrTArray<int> facesA, facesB;
+        out.GetFaceIndices(true, facesA);
+        out.GetFaceIndices(false, facesB);
+        ZrFaceBoxRecords recordsA, recordsB;
+        const bool haveSubBoxes = sides.SubBoxes(true, facesA, recordsA) == 0 && sides.SubBoxes(false, facesB, recordsB) == 0;
+        return TightenEachLowerBound(out, haveSubBoxes,
+                                     [&](int i) { return LowerBoundSubBoxes(recordsA[i]->boxes, recordsB[i]->boxes, tolerance, enough, cache); });
+    }
+
+    ZrGDMeasureCache cache;
+    ZrGridBox gridA;
+    ZrGridBox gridB;
+};
+
 template <class Sides>
 int MinimizeFacePairs(Sides& sides, const ZrGraphDistParam& p, int faceA, int faceB, ZrArrayOfDistances& out, double maxDistance)
 {
     const double tolerance = p.GetTolerance();
-    ZrGDMeasureCache cache;
     ZrGDWorkContext context(p.GetEpsilon(), tolerance);
-    context.cache = &cache;
+    context.cache = &sides.cache;
     sREFINECONTEXT refine = MakeRefinement(p, out, Sides::kCallback, maxDistance);
-    refine.cache = &cache;
+    refine.cache = &sides.cache;
 
     // One side may be restricted to its given face; both faces given measure just that pair.
     ZrTArray<int> onlyA, onlyB;
@@ -28,8 +86,6 @@ int MinimizeFacePairs(Sides& sides, const ZrGraphDistParam& p, int faceA, int fa
     const bool bothFaces = faceA != -1 && faceB != -1;
     const ZrTArray<int>* listA = faceA != -1 ? &onlyA : nullptr;
     const ZrTArray<int>* listB = faceA == -1 && faceB != -1 ? &onlyB : nullptr;
-    const ZrSArray<ZrgBoundingBox>& boxesA = sides.gridA.GetFaceBoxes();
-    const ZrSArray<ZrgBoundingBox>& boxesB = sides.gridB.GetFaceBoxes();
 
     double threshold;
     if (maxDistance >= DBL_MAX || bothFaces) {
@@ -39,24 +95,8 @@ int MinimizeFacePairs(Sides& sides, const ZrGraphDistParam& p, int faceA, int fa
         int firstA = faceA != -1 ? faceA : 0;
         int firstB = faceB != -1 ? faceB : 0;
         // A given face outside its side goes straight to the measurement, which refuses it.
-        const auto inside = [](int face, const ZrSArray<ZrgBoundingBox>& boxes) { return face == -1 || (face >= 0 && static_cast<unsigned>(face) < boxes.GetSize()); };
-        if (!bothFaces && inside(faceA, boxesA) && inside(faceB, boxesB)) {
-            const ZrBoxHierarchy treeA(boxesA, listA), treeB(boxesB, listB);
-            const auto measureBelow = [&](int fa, int fb, double bound) {
-                sDISTANCE e;
-                context.bound = bound;
-                const bool below = sides.Measure(context, fa, fb, e) == 0 && e.distance < kNoPairDistance;
-                context.bound = DBL_MAX;
-                return below ? context.lastSquaredDistance : DBL_MAX;
-            };
-            const auto lowerBound = [&](int fa, int fb, double bound) {
-                context.bound = bound;
-                const double least = sides.LowerBound(context, fa, fb);
-                context.bound = DBL_MAX;
-                return least;
-            };
-            const std::vector<ZrItemPair> nearest =
-                NearestItemPairs(treeA, treeB, static_cast<std::size_t>(std::max(out.GetNumberOfMinima(), 1)), lowerBound, measureBelow);
+        if (!bothFaces && sides.Inside(faceA, true) && sides.Inside(faceB, false)) {
+            const std::vector<ZrItemPair> nearest = sides.NearestPairs(context, static_cast<std::size_t>(std::max(out.GetNumberOfMinima(), 1)), listA, listB);
             if (!nearest.empty()) firstA = nearest.back().idA, firstB = nearest.back().idB;
         }
         sDISTANCE first;
@@ -74,23 +114,16 @@ int MinimizeFacePairs(Sides& sides, const ZrGraphDistParam& p, int faceA, int fa
     DistanceProgressStep();
 
     refine.iterateAll = false;
-    if (SearchBoxPairs(boxesA, boxesB, threshold, out, listA, listB, &refine) != 0) return -1;
+    if (sides.Search(threshold, out, listA, listB, &refine) != 0) return -1;
     DistanceProgressStep();
     if (RefineCandidates(refine) != 0) return -1;
     DistanceProgressStep();
 
     const int half = out.GetNumberOfDistances() / 2;
     if (NeedsSubBoxPass(out)) {
-        ZrTArray<int> facesA, facesB;
-        out.GetFaceIndices(true, facesA);
-        out.GetFaceIndices(false, facesB);
-        ZrFaceBoxRecords recordsA, recordsB;
-        const bool haveSubBoxes = sides.SubBoxes(true, facesA, recordsA) == 0 && sides.SubBoxes(false, facesB, recordsB) == 0;
         // A pair whose bound lies beyond best² + tolerance is dropped by the next pruning whatever
         // its bound: it is worked out only as far as that.
-        const double enough = refine.best * refine.best + tolerance;
-        const auto lowerBound = [&](int i) { return LowerBoundSubBoxes(recordsA[i]->boxes, recordsB[i]->boxes, tolerance, enough, cache); };
-        if (TightenLowerBounds(out, haveSubBoxes, lowerBound) != 0) return -1;
+        if (sides.TightenLowerBounds(out, tolerance, refine.best * refine.best + tolerance) != 0) return -1;
         refine.iterateAll = static_cast<unsigned>(out.GetNumberOfDistances()) < kIterateAllBelow;
         if (RefineCandidates(refine) != 0) return -1;
     }

@@ -57,7 +57,7 @@ int MinimizePointFaces(Side& side, const ZrGraphDistParam& p, const ZrgVector3d&
         ZrFaceBoxRecords records;
         const bool haveSubBoxes = side.SubBoxes(faces, records) == 0;
         const auto lowerBound = [&](int i) { return LowerBoundPointSubBoxes(point, records[i]->boxes, tolerance); };
-        if (TightenLowerBounds(out, haveSubBoxes, lowerBound) != 0) return -1;
+        if (TightenEachLowerBound(out, haveSubBoxes, lowerBound) != 0) return -1;
         if (RefineCandidates(refine) != 0) return -1;
     }
 

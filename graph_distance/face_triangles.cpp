@@ -1,3 +1,4 @@
+// The placed triangles of one face record, with their degeneracy and plane separation.
 #include "graph_distance/face_triangles.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ZrGDParamMultiTess: constructors, assignment and the pointer wrappers it owns.
 #include "zrmivo/graph_distance_parameters.h"
 
 #include "zrmivo/multi_tess_pointer.h"

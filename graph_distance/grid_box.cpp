@@ -1,3 +1,4 @@
+// ZrGridBox: the grid of cells over an object's faces and the sub-boxes of its faces.
 #include "graph_distance/common_boxes.h"
 #include "graph_distance/array_faces.h"
 #include "graph_distance/face_record_lists.h"

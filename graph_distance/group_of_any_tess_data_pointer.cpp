@@ -1,3 +1,4 @@
+// ZrGroupOfAnyTessDataPointer: several tessellation pointers seen as one object.
 #include "zrkernel/tess_data_pointer.h"
 #include "zrmivo/multi_tess_pointer.h"
 

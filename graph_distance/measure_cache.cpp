@@ -1,3 +1,4 @@
+// ZrGDMeasureCache: placed faces, pair results and box trees kept between searches.
 #include "graph_distance/measure_cache.h"
 
 const ZrGDPlacedFace* ZrGDMeasureCache::FindFace(const FaceKey& key) const
@@ -25,4 +26,19 @@ const ZrBoxHierarchy* ZrGDMeasureCache::BoxTree(const ZrSArray<ZrgBoundingBox>& 
             if (!box.IsValid()) tree->Clear();
     }
     return tree->IsEmpty() ? nullptr : tree.get();
+}
+
+ZrGDPlacedSide* ZrGDMeasureCache::PreparedSide(const ZrMultiTessPointer* pointer, const ZrMatrix* matrix)
+{
+    for (const PreparedSideEntry& entry : m_preparedSides)
+        if (entry.pointer == pointer && entry.matrix == matrix) return entry.side.get();
+    return nullptr;
+}
+
+ZrGDPlacedSide& ZrGDMeasureCache::AddPreparedSide(const ZrMultiTessPointer* pointer, const ZrMatrix* matrix, const ZrGDPreparedFaces& prepared,
+                                                  double epsilon)
+{
+    if (ZrGDPlacedSide* known = PreparedSide(pointer, matrix)) return *known;
+    m_preparedSides.push_back({pointer, matrix, std::make_unique<ZrGDPlacedSide>(prepared, matrix, epsilon)});
+    return *m_preparedSides.back().side;
 }

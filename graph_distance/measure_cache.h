@@ -1,15 +1,20 @@
 #pragma once
-// What one face-pair search keeps between its measurements: the placed triangles of every face it
-// has loaded (a face is placed once per search) and the exact distances of the face pairs it has
-// measured (a pair is measured once). A face is known by the address of its source (its face
-// record, or its triangle array) and its matrix; both stay fixed while the search runs.
+// What one face-pair search keeps between its measurements: its sides over prepared faces (when
+// it has them), the placed triangles of every other face it has loaded (a face is placed once per
+// search) and the exact distances of the face pairs it has measured (a pair is measured once). A
+// face is known by the address of its source (its face record, its prepared face, or its triangle
+// array) and its matrix; both stay fixed while the search runs.
 #include <functional>
 #include <memory>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 #include "graph_distance/placed_face.h"
+#include "graph_distance/placed_side.h"
 #include "zrtolm/arrays.h"
+
+class ZrMultiTessPointer;
 
 // The exact outcome of one face-pair measurement: the best squared distance (DBL_MAX without a
 // measured pair) with the indices and parameters of its triangles.
@@ -33,6 +38,9 @@ public:
     // A hierarchy over boxes (items: their indices), made the first time; null when a box is not
     // valid.
     const ZrBoxHierarchy* BoxTree(const ZrSArray<ZrgBoundingBox>& boxes);
+    // The side over prepared faces that the search set up for pointer under matrix, or null.
+    ZrGDPlacedSide* PreparedSide(const ZrMultiTessPointer* pointer, const ZrMatrix* matrix);
+    ZrGDPlacedSide& AddPreparedSide(const ZrMultiTessPointer* pointer, const ZrMatrix* matrix, const ZrGDPreparedFaces& prepared, double epsilon);
     // The result of the pair (a, b), or null when it was not measured.
     const ZrGDPairResult* FindPair(const FaceKey& a, const FaceKey& b) const;
     void StorePair(const FaceKey& a, const FaceKey& b, const ZrGDPairResult& result);
@@ -51,4 +59,10 @@ private:
     std::unordered_map<FaceKey, ZrGDPlacedFace, FaceHash> m_faces;
     std::unordered_map<PairKey, ZrGDPairResult, PairHash> m_pairs;
     std::unordered_map<const void*, std::unique_ptr<ZrBoxHierarchy>> m_boxTrees;
+    struct PreparedSideEntry {
+        const ZrMultiTessPointer* pointer;
+        const ZrMatrix* matrix;
+        std::unique_ptr<ZrGDPlacedSide> side;
+    };
+    std::vector<PreparedSideEntry> m_preparedSides;
 };

@@ -1,3 +1,4 @@
+// ZrMultiTessPointer: the base of the multi-tessellation pointers.
 #include "zrmivo/multi_tess_pointer.h"
 
 int ZrMultiTessPointer::GetFaceBoxes(ZrSArray<ZrgBoundingBox>&, const ZrMatrix*, ZrgBoundingBox*) const { return -1; }

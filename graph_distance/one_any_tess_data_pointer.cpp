@@ -1,3 +1,4 @@
+// ZrOneAnyTessDataPointer: one tessellation pointer as a multi-tessellation object.
 #include "graph_distance/face_record_lists.h"
 #include "graph_distance/place_vertex.h"
 #include "zrkernel/solid_face_tess_data.h"

@@ -1,3 +1,4 @@
+// ZrOneCurveTessPointer: a curve's polyline as a multi-tessellation object.
 #include "graph_distance/place_vertex.h"
 #include "zrkernel/tess_data.h"
 #include "zrmivo/multi_tess_pointer.h"

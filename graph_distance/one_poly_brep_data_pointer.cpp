@@ -1,3 +1,4 @@
+// ZrOnePolyBrepDataPointer: poly-brep data as a multi-tessellation object.
 #include "graph_distance/common_boxes.h"
 #include "zrkernel/poly_brep_data.h"
 #include "zrmivo/multi_tess_pointer.h"

@@ -1,3 +1,4 @@
+// ZrOneTessPointer: one stored tessellation as a multi-tessellation object.
 #include "graph_distance/array_faces.h"
 #include "graph_distance/common_boxes.h"
 #include "graph_distance/face_record_lists.h"

@@ -1,3 +1,4 @@
+// The refinement passes: candidate pairs measured exactly on their triangles.
 #include "foundation/distance_progress.h"
 #include "graph_distance/array_faces.h"
 #include "graph_distance/candidate_search.h"

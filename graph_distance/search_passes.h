@@ -27,7 +27,7 @@ inline bool NeedsSubBoxPass(const ZrArrayOfDistances& out)
 
 // Each entry's lower bound := lowerBound(i) when haveSubBoxes, with an interruption poll per entry.
 template <class LowerBound>
-int TightenLowerBounds(ZrArrayOfDistances& out, bool haveSubBoxes, LowerBound lowerBound)
+int TightenEachLowerBound(ZrArrayOfDistances& out, bool haveSubBoxes, LowerBound lowerBound)
 {
     for (int i = 0; i < out.GetNumberOfDistances(); ++i) {
         if (haveSubBoxes) out[i].lowerBound = lowerBound(i);

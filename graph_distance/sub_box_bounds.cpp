@@ -1,3 +1,4 @@
+// Lower bounds of the distance between sub-box lists and from a point.
 #include <cmath>
 
 #include "foundation/distance_progress.h"

@@ -1,3 +1,4 @@
+// ZrTriStock: the triangles of a face kept with their sub-boxes.
 #include "graph_distance/triangle_stock.h"
 
 #include "graph_distance/face_record_lists.h"

@@ -1,3 +1,4 @@
+// ZrGDWorkContext: the closest triangle pair of two placed faces.
 #include "graph_distance/work_context.h"
 
 #include <algorithm>
@@ -5,6 +6,8 @@
 
 #include "graph_distance/box_gap.h"
 #include "graph_distance/face_triangles.h"
+#include "graph_distance/kernel_slack.h"
+#include "graph_distance/prepared_walks.h"
 #include "zrkernel/point_pool.h"
 #include "zrkernel/solid_face_tess_data.h"
 #include "zrkernel/tess_data.h"
@@ -45,17 +48,20 @@ bool ZrGDWorkContext::IsTriangleDegenerate(int which)
 ZrGDPairResult ZrGDWorkContext::WalkInTriangleOrder(const ZrGDPlacedFace& a, const ZrGDPlacedFace& b) const
 {
     ZrGDPairResult best = kNoPair;
+    const ZrGDKernelSlack slack(a.used, b.used);
+    double limit = DBL_MAX;
     double s, t, u, v;
     for (std::size_t i = 0; i < a.triangles.size(); ++i) {
         const ZrGDPlacedTriangle& ta = a.triangles[i];
-        if (ta.skipped || SquaredBoxGap(ta.box, b.used) > best.squared) continue;
+        if (ta.skipped || SquaredBoxGap(ta.box, b.used) > limit) continue;
         for (std::size_t j = 0; j < b.triangles.size(); ++j) {
             const ZrGDPlacedTriangle& tb = b.triangles[j];
-            if (tb.skipped || SquaredBoxGap(ta.box, tb.box) > best.squared) continue;
+            if (tb.skipped || SquaredBoxGap(ta.box, tb.box) > limit) continue;
             const double d2 = SquaredDistanceTriangleTriangleEdges(ta.v[0], ta.v[1], ta.v[2], ta.e0, ta.e1, tb.v[0], tb.v[1], tb.v[2], tb.e0,
                                                                    tb.e1, epsilon, &s, &t, &u, &v);
             if (!(d2 < best.squared)) continue;
             best = {d2, static_cast<int>(i), static_cast<int>(j), s, t, u, v};
+            limit = slack.Beyond(d2);
             if (stopThreshold >= d2) return best;
         }
     }
@@ -67,19 +73,21 @@ ZrGDPairResult ZrGDWorkContext::ClosestPair(const ZrGDPlacedFace& a, const ZrGDP
     // A bound within the stop threshold could hide the improvement the walk stops at.
     ZrGDPairResult best = kNoPair;
     best.squared = bound > stopThreshold ? bound : DBL_MAX;
+    const ZrGDKernelSlack slack(a.used, b.used);
+    double limit = slack.Beyond(best.squared);
     double s, t, u, v;
     ForNearItemPairs(
-        a.tree, b.tree, [&](double gap) { return gap <= best.squared; },
+        a.tree, b.tree, [&](double gap) { return gap <= limit; },
         [&](int i, int j, const ZrgBoundingBox&, const ZrgBoundingBox&) {
             const ZrGDPlacedTriangle& ta = a.triangles[static_cast<std::size_t>(i)];
             const ZrGDPlacedTriangle& tb = b.triangles[static_cast<std::size_t>(j)];
             const double separation = PlaneSeparation(ta, tb);
-            if (separation * separation > best.squared) return;
+            if (separation * separation > limit) return;
             const double d2 = SquaredDistanceTriangleTriangleEdges(ta.v[0], ta.v[1], ta.v[2], ta.e0, ta.e1, tb.v[0], tb.v[1], tb.v[2], tb.e0,
                                                                    tb.e1, epsilon, &s, &t, &u, &v);
             // Ties go to the first pair in triangle order, as in the walk.
             const bool first = d2 == best.squared && best.triangleA >= 0 && (i < best.triangleA || (i == best.triangleA && j < best.triangleB));
-            if (d2 < best.squared || first) best = {d2, i, j, s, t, u, v};
+            if (d2 < best.squared || first) best = {d2, i, j, s, t, u, v}, limit = slack.Beyond(d2);
         });
     if (best.triangleA < 0) return kNoPair;
     if (stopThreshold >= best.squared) return WalkInTriangleOrder(a, b);
@@ -95,13 +103,14 @@ double ZrGDWorkContext::FacesLowerBound(const ZrGDPlacedFace& a, const ZrGDPlace
     return least;
 }
 
-double ZrGDWorkContext::MeasurePair(const ZrGDPlacedFace& a, const ZrGDPlacedFace& b, const void* sourceA, const void* sourceB,
-                                    const ZrMatrix* matA, const ZrMatrix* matB, double pointA[3], double pointB[3], int* triangleA, int* triangleB)
+template <class Closest, class PointsOf>
+double ZrGDWorkContext::MeasurePair(const void* sourceA, const void* sourceB, const ZrMatrix* matA, const ZrMatrix* matB, Closest closest,
+                                    PointsOf pointsOf, double pointA[3], double pointB[3], int* triangleA, int* triangleB)
 {
     const bool cached = cache && sourceA && sourceB;
     const ZrGDMeasureCache::FaceKey keyA{sourceA, matA}, keyB{sourceB, matB};
     const ZrGDPairResult* known = cached ? cache->FindPair(keyA, keyB) : nullptr;
-    ZrGDPairResult result = known ? *known : ClosestPair(a, b);
+    ZrGDPairResult result = known ? *known : closest();
     // A pair measured below a bound holds its exact outcome, as does every pair measured without one.
     if (cached && !known && (result.squared < DBL_MAX || bound == DBL_MAX)) cache->StorePair(keyA, keyB, result);
     if (!(result.squared < bound)) result = kNoPair;
@@ -112,9 +121,39 @@ double ZrGDWorkContext::MeasurePair(const ZrGDPlacedFace& a, const ZrGDPlacedFac
     lastSquaredDistance = result.squared;
     if (triangleA) *triangleA = result.triangleA;
     if (triangleB) *triangleB = result.triangleB;
-    PointOnTriangle(a.triangles[result.triangleA], result.s, result.t, pointA);
-    PointOnTriangle(b.triangles[result.triangleB], result.u, result.v, pointB);
+    pointsOf(result, pointA, pointB);
     return result.squared;
+}
+
+namespace {
+
+// The points of a result on two placed faces.
+auto PlacedFacePoints(const ZrGDPlacedFace& a, const ZrGDPlacedFace& b)
+{
+    return [&a, &b](const ZrGDPairResult& result, double pointA[3], double pointB[3]) {
+        PointOnTriangle(a.triangles[result.triangleA], result.s, result.t, pointA);
+        PointOnTriangle(b.triangles[result.triangleB], result.u, result.v, pointB);
+    };
+}
+
+}  // namespace
+
+int ZrGDWorkContext::DistancePreparedFaceFace(ZrGDPlacedSide& a, ZrGDPlacedSide& b, int faceA, int faceB, double* distance, double pointA[3],
+                                              double pointB[3], int* triangleA, int* triangleB)
+{
+    if (faceA < 0 || faceA >= a.Prepared().FaceCount() || faceB < 0 || faceB >= b.Prepared().FaceCount()) return -1;
+    const auto closest = [&] { return PreparedClosestPair(a, faceA, b, faceB, bound, stopThreshold, epsilon); };
+    const auto pointsOf = [&](const ZrGDPairResult& result, double pA[3], double pB[3]) {
+        const ZrGDPlacedSide::Triangle& ta = a.MeasuredTriangle(faceA, result.triangleA);
+        const ZrGDPlacedSide::Triangle& tb = b.MeasuredTriangle(faceB, result.triangleB);
+        for (int k = 0; k < 3; ++k) {
+            pA[k] = ta.v[0][k] + result.s * ta.e0[k] + result.t * ta.e1[k];
+            pB[k] = tb.v[0][k] + result.u * tb.e0[k] + result.v * tb.e1[k];
+        }
+    };
+    *distance = std::sqrt(MeasurePair(&a.Prepared().GetFace(faceA), &b.Prepared().GetFace(faceB), a.Matrix(), b.Matrix(), closest, pointsOf, pointA,
+                                      pointB, triangleA, triangleB));
+    return 0;
 }
 
 double ZrGDWorkContext::ClosestTriangle(const double point[3], const ZrGDPlacedFace& face)
@@ -141,6 +180,8 @@ int ZrGDWorkContext::DistanceFaceFace(const ZrMultiTessPointer* a, const ZrMulti
 {
     *distance = DBL_MAX;
     *triangleA = -1;
+    if (ZrGDPlacedSide* sideA = cache ? cache->PreparedSide(a, matA) : nullptr)
+        if (ZrGDPlacedSide* sideB = cache->PreparedSide(b, matB)) return DistancePreparedFaceFace(*sideA, *sideB, faceA, faceB, distance, pointA, pointB, triangleA, triangleB);
     const ZrAnySolidFaceTessData* recordA = FaceRecord(a, faceA);
     const ZrAnySolidFaceTessData* recordB = FaceRecord(b, faceB);
     if (!recordA || !recordB) return -1;
@@ -148,7 +189,8 @@ int ZrGDWorkContext::DistanceFaceFace(const ZrMultiTessPointer* a, const ZrMulti
         Face(recordA, matA, m_faceA, [&](ZrGDPlacedFace& f) { LoadFaceTriangles(*recordA, StoredTessellationOf(a), matA, epsilon, f); });
     const ZrGDPlacedFace& placedB =
         Face(recordB, matB, m_faceB, [&](ZrGDPlacedFace& f) { LoadFaceTriangles(*recordB, StoredTessellationOf(b), matB, epsilon, f); });
-    *distance = std::sqrt(MeasurePair(placedA, placedB, recordA, recordB, matA, matB, pointA, pointB, triangleA, triangleB));
+    *distance = std::sqrt(MeasurePair(recordA, recordB, matA, matB, [&] { return ClosestPair(placedA, placedB); }, PlacedFacePoints(placedA, placedB),
+                                      pointA, pointB, triangleA, triangleB));
     return 0;
 }
 
@@ -184,7 +226,8 @@ int ZrGDWorkContext::DistanceTessFaceFace(const ZrSArray<ZrTriangle>& trianglesA
         Face(&trianglesA, matA, m_faceA, [&](ZrGDPlacedFace& f) { LoadArrayTriangles(trianglesA, poolA, matA, epsilon, f); });
     const ZrGDPlacedFace& placedB =
         Face(&trianglesB, matB, m_faceB, [&](ZrGDPlacedFace& f) { LoadArrayTriangles(trianglesB, poolB, matB, epsilon, f); });
-    *distance = std::sqrt(MeasurePair(placedA, placedB, &trianglesA, &trianglesB, matA, matB, pointA, pointB, nullptr, nullptr));
+    *distance = std::sqrt(MeasurePair(&trianglesA, &trianglesB, matA, matB, [&] { return ClosestPair(placedA, placedB); },
+                                      PlacedFacePoints(placedA, placedB), pointA, pointB, nullptr, nullptr));
     return 0;
 }
 
@@ -203,7 +246,8 @@ int ZrGDWorkContext::DistanceStockFaceFace(const ZrMultiTessPointer* a, const Zr
     if (!tessellationA || !tessellationB) ThrowStrongAssertFailed();
     LoadListedTriangles(*recordA, *tessellationA, trianglesA, matA, epsilon, m_faceA);
     LoadListedTriangles(*recordB, *tessellationB, trianglesB, matB, epsilon, m_faceB);
-    const double best = MeasurePair(m_faceA, m_faceB, nullptr, nullptr, matA, matB, pointA, pointB, triangleA, triangleB);
+    const double best = MeasurePair(nullptr, nullptr, matA, matB, [&] { return ClosestPair(m_faceA, m_faceB); }, PlacedFacePoints(m_faceA, m_faceB),
+                                    pointA, pointB, triangleA, triangleB);
     if (best < DBL_MAX) *distance = std::sqrt(best);
     return 0;
 }

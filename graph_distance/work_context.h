@@ -121,10 +121,15 @@ private:
     ZrGDPairResult ClosestPair(const ZrGDPlacedFace& a, const ZrGDPlacedFace& b) const;
     ZrGDPairResult WalkInTriangleOrder(const ZrGDPlacedFace& a, const ZrGDPlacedFace& b) const;
     double FacesLowerBound(const ZrGDPlacedFace& a, const ZrGDPlacedFace& b) const;
-    // ClosestPair of the two faces (from the cache when it measured the pair), with the points and
-    // (when given) triangle indices written out; the best squared distance.
-    double MeasurePair(const ZrGDPlacedFace& a, const ZrGDPlacedFace& b, const void* sourceA, const void* sourceB, const ZrMatrix* matA,
-                       const ZrMatrix* matB, double pointA[3], double pointB[3], int* triangleA, int* triangleB);
+    // closest() of the two faces of sources sourceA and sourceB (from the cache when it measured
+    // the pair), with the points (pointsOf(result, pointA, pointB)) and, when given, the triangle
+    // indices written out; the best squared distance.
+    template <class Closest, class PointsOf>
+    double MeasurePair(const void* sourceA, const void* sourceB, const ZrMatrix* matA, const ZrMatrix* matB, Closest closest, PointsOf pointsOf,
+                       double pointA[3], double pointB[3], int* triangleA, int* triangleB);
+    // MeasurePair of two faces of sides over prepared faces; -1 for a face outside its side.
+    int DistancePreparedFaceFace(ZrGDPlacedSide& a, ZrGDPlacedSide& b, int faceA, int faceB, double* distance, double pointA[3], double pointB[3],
+                                 int* triangleA, int* triangleB);
     // The closest triangle of face to point; writes bestS, bestT, bestTriangleA.
     double ClosestTriangle(const double point[3], const ZrGDPlacedFace& face);
 

@@ -1,3 +1,4 @@
+// ZrHLRInput: what the faces of one surface tessellation share in a hidden-line map.
 #include "hlr/hlr_input.h"
 
 #include "zrtolm/strong_assert.h"

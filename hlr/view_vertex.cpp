@@ -1,3 +1,4 @@
+// ProjectTessellationVertex: a tessellation vertex placed and projected into the view.
 #include "hlr/view_vertex.h"
 
 int ProjectTessellationVertex(const float* coordinates, unsigned count, int offset, const ZrMatrix* matrix, const ZrHLRView& view, ZrgVector3d& out)

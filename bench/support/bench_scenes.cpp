@@ -1,3 +1,4 @@
+// The benchmarks' scenes: OFF meshes, tori, rigid poses and the measures they report.
 #include "bench_scenes.h"
 
 #include <algorithm>

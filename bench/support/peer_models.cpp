@@ -1,3 +1,4 @@
+// The same meshes as FCL and CGAL models, for the peer comparisons.
 #include "peer_models.h"
 
 namespace {

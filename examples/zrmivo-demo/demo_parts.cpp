@@ -1,3 +1,4 @@
+// Sample parts of occt-misc for the demo: read, tessellated, and their triangle edges.
 #include "demo_parts.h"
 
 #include "zrkernel/poly_brep_data.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Each capability of the library shows itself in one demo section.
+// Each capability of the library shows itself in one demo section. Its pictures use DemoPicture
+// (demo_svg.h): a title, panels captioned with the view they show, and a legend of every colour.
 #include <string>
 #include <vector>
 

@@ -6,6 +6,9 @@
 #include <tuple>
 
 #include "face_pair_oracle.h"
+#include "graph_distance/face_triangles.h"
+#include "graph_distance/measure_cache.h"
+#include "graph_distance/prepared_faces.h"
 #include "graph_distance/work_context.h"
 #include "graph_distance_fixtures.h"
 #include "zrmivo/distance_kernels.h"
@@ -43,9 +46,23 @@ struct Measured {
     int triangleA = -7, triangleB = -7;
 };
 
-Measured FaceFace(const Pair& pair, double stop = 0.0, const ZrMatrix* matB = nullptr, int faceA = 0, int faceB = 0)
+// The two ways a face pair is measured: over faces placed for the measurement, or over the faces
+// prepared with each tessellation (as the pair searches over whole stored tessellations do).
+enum class Path { kPlaced, kPrepared };
+constexpr Path kPaths[] = {Path::kPlaced, Path::kPrepared};
+
+Measured FaceFace(const Pair& pair, double stop = 0.0, const ZrMatrix* matB = nullptr, int faceA = 0, int faceB = 0, Path path = Path::kPlaced)
 {
     ZrGDWorkContext context(kEpsilon, stop);
+    ZrGDMeasureCache cache;
+    if (path == Path::kPrepared) {
+        for (const auto& [wrapper, matrix] : {std::pair{&pair.wrapperA, static_cast<const ZrMatrix*>(nullptr)}, std::pair{&pair.wrapperB, matB}}) {
+            const ZrGDPreparedFaces* prepared = ZrGDPreparedFaces::Of(*StoredTessellationOf(wrapper));
+            EXPECT_TRUE(prepared && prepared->IsWhole());
+            cache.AddPreparedSide(wrapper, matrix, *prepared, kEpsilon);
+        }
+        context.cache = &cache;
+    }
     Measured m;
     m.status = context.DistanceFaceFace(&pair.wrapperA, &pair.wrapperB, faceA, faceB, nullptr, matB, &m.distance, m.pointA.Data(), m.pointB.Data(),
                                         &m.triangleA, &m.triangleB);
@@ -57,32 +74,35 @@ TEST(FaceFaceMeasurement, ReportsTheTrianglesThatCarryThePoints)
     // The third triangle of A lies 1 below the second of B; the others are far apart.
     const Pair pair(SoupMesh({FlatTriangle(0, 0), FlatTriangle(10, 0), FlatTriangle(20, 0)}),
                     SoupMesh({FlatTriangle(100, 1), FlatTriangle(20, 1), FlatTriangle(200, 1), FlatTriangle(300, 1)}));
-    const Measured m = FaceFace(pair);
-    EXPECT_EQ(m.status, 0);
-    EXPECT_DOUBLE_EQ(m.distance, 1.0);
-    EXPECT_EQ(m.triangleA, 2);
-    EXPECT_EQ(m.triangleB, 1);
-    EXPECT_DOUBLE_EQ(m.pointB.z - m.pointA.z, 1.0);
-    EXPECT_NEAR((m.pointB - m.pointA).x, 0.0, 1e-15);
+    for (const Path path : kPaths) {
+        const Measured m = FaceFace(pair, 0.0, nullptr, 0, 0, path);
+        EXPECT_EQ(m.status, 0);
+        EXPECT_DOUBLE_EQ(m.distance, 1.0);
+        EXPECT_EQ(m.triangleA, 2);
+        EXPECT_EQ(m.triangleB, 1);
+        EXPECT_DOUBLE_EQ(m.pointB.z - m.pointA.z, 1.0);
+        EXPECT_NEAR((m.pointB - m.pointA).x, 0.0, 1e-15);
 
-    // Side B's matrix moves its point: translated by (10, 0, 0), B's first triangle comes nearest.
-    const ZrMatrix moved = TranslationMatrix(-80, 0, 0);
-    const Measured shifted = FaceFace(pair, 0.0, &moved);
-    EXPECT_DOUBLE_EQ(shifted.distance, 1.0);
-    EXPECT_EQ(shifted.triangleB, 0);
-    EXPECT_GE(shifted.pointB.x, 20.0);
-    EXPECT_LE(shifted.pointB.x, 21.0);
+        // Side B's matrix moves its point: translated by (10, 0, 0), B's first triangle comes nearest.
+        const ZrMatrix moved = TranslationMatrix(-80, 0, 0);
+        const Measured shifted = FaceFace(pair, 0.0, &moved, 0, 0, path);
+        EXPECT_DOUBLE_EQ(shifted.distance, 1.0);
+        EXPECT_EQ(shifted.triangleB, 0);
+        EXPECT_GE(shifted.pointB.x, 20.0);
+        EXPECT_LE(shifted.pointB.x, 21.0);
+    }
 }
 
 TEST(FaceFaceMeasurement, FaceOutsideItsPointerFails)
 {
     const Pair pair(MakeCubeMesh({0, 0, 0}, 1), MakeCubeMesh({3, 0, 0}, 1));
-    for (const auto& [faceA, faceB] : {std::pair{6, 0}, std::pair{-1, 0}, std::pair{0, 6}, std::pair{0, -2}}) {
-        const Measured m = FaceFace(pair, 0.0, nullptr, faceA, faceB);
-        EXPECT_EQ(m.status, -1);
-        EXPECT_EQ(m.distance, DBL_MAX);
-        EXPECT_EQ(m.triangleA, -1);
-    }
+    for (const Path path : kPaths)
+        for (const auto& [faceA, faceB] : {std::pair{6, 0}, std::pair{-1, 0}, std::pair{0, 6}, std::pair{0, -2}}) {
+            const Measured m = FaceFace(pair, 0.0, nullptr, faceA, faceB, path);
+            EXPECT_EQ(m.status, -1);
+            EXPECT_EQ(m.distance, DBL_MAX);
+            EXPECT_EQ(m.triangleA, -1);
+        }
     ZrGDWorkContext context(kEpsilon, 0.0);
     double d, pA[3], pB[3];
     int tA, tB;
@@ -94,15 +114,17 @@ TEST(FaceFaceMeasurement, DegenerateTrianglesAreSkipped)
     // Two coincident corners: the sliver near B is skipped, the proper triangle 5 away is measured.
     const std::array<ZrgVector3d, 3> sliver = {ZrgVector3d(0, 0, 0.9), ZrgVector3d(0, 0, 0.9), ZrgVector3d(1, 0, 0.9)};
     const Pair pair(SoupMesh({sliver, FlatTriangle(0, -4)}), SoupMesh({FlatTriangle(0, 1)}));
-    const Measured m = FaceFace(pair);
-    EXPECT_DOUBLE_EQ(m.distance, 5.0);
-    EXPECT_EQ(m.triangleA, 1) << "the skipped sliver still counts";
-
     const Pair allDegenerate(SoupMesh({sliver}), SoupMesh({FlatTriangle(0, 1)}));
-    const Measured none = FaceFace(allDegenerate);
-    EXPECT_EQ(none.status, 0);
-    EXPECT_EQ(none.distance, kRootMax);
-    EXPECT_EQ(none.triangleA, -1);
+    for (const Path path : kPaths) {
+        const Measured m = FaceFace(pair, 0.0, nullptr, 0, 0, path);
+        EXPECT_DOUBLE_EQ(m.distance, 5.0);
+        EXPECT_EQ(m.triangleA, 1) << "the skipped sliver still counts";
+
+        const Measured none = FaceFace(allDegenerate, 0.0, nullptr, 0, 0, path);
+        EXPECT_EQ(none.status, 0);
+        EXPECT_EQ(none.distance, kRootMax);
+        EXPECT_EQ(none.triangleA, -1);
+    }
 
     // A squared edge length equal to epsilon passes: the triangle of edge 0.5 is measured at 0.25.
     ZrGDWorkContext context(0.25, 0.0);
@@ -124,12 +146,14 @@ TEST(FaceFaceMeasurement, StopsAtTheFirstPairWithinTheThreshold)
     // Two triangles of B, the first 0.05 above A, the second touching it: with the stop threshold
     // 0.01 (0.05² = 0.0025 ≤ 0.01) the walk ends at the first; at threshold 0 it finds the contact.
     const Pair pair(SoupMesh({FlatTriangle(0, 0)}), SoupMesh({FlatTriangle(0, 0.05), FlatTriangle(0, 0)}));
-    const Measured stopped = FaceFace(pair, 0.01);
-    EXPECT_NEAR(stopped.distance, 0.05, 1e-9);
-    EXPECT_EQ(stopped.triangleB, 0);
-    const Measured full = FaceFace(pair, 0.0);
-    EXPECT_EQ(full.distance, 0.0);
-    EXPECT_EQ(full.triangleB, 1);
+    for (const Path path : kPaths) {
+        const Measured stopped = FaceFace(pair, 0.01, nullptr, 0, 0, path);
+        EXPECT_NEAR(stopped.distance, 0.05, 1e-9);
+        EXPECT_EQ(stopped.triangleB, 0);
+        const Measured full = FaceFace(pair, 0.0, nullptr, 0, 0, path);
+        EXPECT_EQ(full.distance, 0.0);
+        EXPECT_EQ(full.triangleB, 1);
+    }
 }
 
 // Seeded random triangle soups: the measurement with its box skipping equals the brute force.
@@ -148,13 +172,15 @@ TEST(FaceFaceMeasurement, EqualsBruteForceOnRandomSoups)
     for (int trial = 0; trial < 20; ++trial) {
         const ZrTestMesh meshA = soup(0.0), meshB = soup(4.0 + trial * 0.2);
         const Pair pair(meshA, meshB);
-        const Measured m = FaceFace(pair);
         const long double want = FacePairSquaredDistance(meshA, 0, nullptr, meshB, 0, nullptr);
-        EXPECT_TRUE(distance_oracle::Agrees(m.distance * m.distance, want)) << trial << ": " << m.distance << " vs " << std::sqrt((double)want);
-        EXPECT_NEAR((m.pointB - m.pointA).x * (m.pointB - m.pointA).x + (m.pointB - m.pointA).y * (m.pointB - m.pointA).y +
-                        (m.pointB - m.pointA).z * (m.pointB - m.pointA).z,
-                    m.distance * m.distance, 1e-9)
-            << "the distance is the distance of the points";
+        for (const Path path : kPaths) {
+            const Measured m = FaceFace(pair, 0.0, nullptr, 0, 0, path);
+            EXPECT_TRUE(distance_oracle::Agrees(m.distance * m.distance, want)) << trial << ": " << m.distance << " vs " << std::sqrt((double)want);
+            EXPECT_NEAR((m.pointB - m.pointA).x * (m.pointB - m.pointA).x + (m.pointB - m.pointA).y * (m.pointB - m.pointA).y +
+                            (m.pointB - m.pointA).z * (m.pointB - m.pointA).z,
+                        m.distance * m.distance, 1e-9)
+                << "the distance is the distance of the points";
+        }
     }
 }
 
@@ -212,16 +238,23 @@ TEST(FaceFaceMeasurement, ReportsWhatTheWalkInTriangleOrderReports)
     MakeRotation({1, 2, 3}, 0.3)->GetMatrix(turned);
     turned(3, 2) = 2.0;
     cases.emplace_back(plate, MakePlateMesh({0, 0, 0}, 1, 4), turned);
+    // Sheared and scaled unevenly: boxes placed by such a matrix no longer keep their axes.
+    ZrMatrix sheared;
+    sheared(0, 0) = 1.5, sheared(1, 0) = 0.4, sheared(2, 2) = 0.7, sheared(3, 2) = 0.25;
+    cases.emplace_back(plate, MakePlateMesh({0.125, 0, 0.5}, 1, 4), sheared);
     for (const auto& [plateA, mesh, matrix] : cases) {
         const ZrTestMesh& plate = plateA;
         const Pair pair(plate, mesh);
-        const Measured m = FaceFace(pair, 0.0, &matrix);
         const WalkResult want = WalkInOrder(plate, mesh, &matrix);
-        EXPECT_EQ(m.distance * m.distance == want.squared || m.distance == std::sqrt(want.squared), true);
-        EXPECT_EQ(m.triangleA, want.triangleA);
-        EXPECT_EQ(m.triangleB, want.triangleB);
-        EXPECT_EQ(m.pointA, want.pointA);
-        EXPECT_EQ(m.pointB, want.pointB);
+        for (const Path path : kPaths) {
+            SCOPED_TRACE(path == Path::kPlaced ? "placed" : "prepared");
+            const Measured m = FaceFace(pair, 0.0, &matrix, 0, 0, path);
+            EXPECT_EQ(m.distance * m.distance == want.squared || m.distance == std::sqrt(want.squared), true);
+            EXPECT_EQ(m.triangleA, want.triangleA);
+            EXPECT_EQ(m.triangleB, want.triangleB);
+            EXPECT_EQ(m.pointA, want.pointA);
+            EXPECT_EQ(m.pointB, want.pointB);
+        }
     }
 }
 

@@ -1,0 +1,194 @@
+// ZrGDPlacedSide: a side's prepared faces placed by its matrix as far as one search reaches.
+#include "graph_distance/placed_side.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graph_distance/face_triangles.h"
+#include "graph_distance/place_vertex.h"
+
+namespace {
+
+// The box the kernel gives a run of corners: corner after corner, a bound moving only when strictly
+// passed (so that its signed zeros are the kernel's too); a corner that is not finite is left out.
+class CornerBox {
+public:
+    void Add(const double* p)
+    {
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return;
+        for (int a = 0; a < 3; ++a) {
+            if (p[a] < m_low[a]) m_low[a] = p[a];
+            if (p[a] > m_high[a]) m_high[a] = p[a];
+        }
+    }
+    ZrgBoundingBox Box() const
+    {
+        return m_low[0] <= m_high[0] ? ZrgBoundingBox({m_low[0], m_low[1], m_low[2]}, {m_high[0], m_high[1], m_high[2]}) : ZrgBoundingBox();
+    }
+
+private:
+    double m_low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    double m_high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+};
+
+}  // namespace
+
+ZrGDPlacedSide::ZrGDPlacedSide(const ZrGDPreparedFaces& prepared, const ZrMatrix* matrix, double epsilon)
+    : m_prepared(prepared), m_matrix(matrix), m_placement(matrix), m_epsilon(epsilon), m_faces(static_cast<std::size_t>(prepared.FaceCount())),
+      m_firstFacesNode(prepared.FacesRoot() < 0 ? 0 : prepared.FacesRoot())
+{
+    const std::size_t nodes = prepared.FacesRoot() < 0 ? 0 : prepared.NodeCount() - static_cast<std::size_t>(m_firstFacesNode);
+    m_facesNodeSlots.assign(nodes, -1);
+    // Reserved, so that a placed node stays where it is while others are placed.
+    m_facesNodes.reserve(nodes);
+}
+
+const ZrGDPlacedSide::PlacedNode& ZrGDPlacedSide::FacesNode(int node)
+{
+    int& slot = m_facesNodeSlots[static_cast<std::size_t>(node - m_firstFacesNode)];
+    if (slot < 0) {
+        slot = static_cast<int>(m_facesNodes.size());
+        PlacedNode& placed = m_facesNodes.emplace_back();
+        placed.box = m_placement.Place(m_prepared.GetNode(node).box);
+        placed.hull = AxisAlignedHull(placed.box);
+    }
+    return m_facesNodes[static_cast<std::size_t>(slot)];
+}
+
+const ZrGDOrientedBox& ZrGDPlacedSide::FacesNodeBox(int node) { return FacesNode(node).box; }
+
+const ZrgBoundingBox& ZrGDPlacedSide::FacesNodeHull(int node) { return FacesNode(node).hull; }
+
+ZrGDPlacedSide::PlacedFace& ZrGDPlacedSide::Face(int face)
+{
+    std::unique_ptr<PlacedFace>& slot = m_faces[static_cast<std::size_t>(face)];
+    if (slot) return *slot;
+    slot = std::make_unique<PlacedFace>();
+    const int count = m_prepared.GetFace(face).vertexCount;
+    slot->vertices.resize(3 * static_cast<std::size_t>(count));
+    CornerBox box;
+    for (int k = 0; k < count; ++k) {
+        double* p = &slot->vertices[3 * static_cast<std::size_t>(k)];
+        PlaceVertex(m_prepared.Vertex(face, k), m_matrix, p);
+        box.Add(p);
+    }
+    slot->box = box.Box();
+    return *slot;
+}
+
+const ZrgBoundingBox& ZrGDPlacedSide::FaceBox(int face) { return m_matrix ? Face(face).box : m_prepared.GetFace(face).box; }
+
+ZrGDPlacedSide::PlacedFace& ZrGDPlacedSide::FaceWithBoxes(int face)
+{
+    PlacedFace& placed = Face(face);
+    if (!placed.triangleBoxes.empty() || m_prepared.TriangleCount(face) == 0) return placed;
+    const int count = m_prepared.TriangleCount(face);
+    placed.triangleBoxes.reserve(static_cast<std::size_t>(count));
+    for (int t = 0; t < count; ++t) {
+        CornerBox box;
+        for (int c : m_prepared.GetTriangle(face, t).corners) box.Add(&placed.vertices[3 * static_cast<std::size_t>(c)]);
+        placed.triangleBoxes.push_back(box.Box());
+    }
+    // Children follow their parents: from the last node back, each is the union of what it holds.
+    const ZrGDPreparedFaces::Face& record = m_prepared.GetFace(face);
+    placed.nodeBoxes.resize(static_cast<std::size_t>(record.nodeCount));
+    for (int k = record.nodeCount - 1; k >= 0; --k) {
+        const ZrGDPreparedFaces::Node& node = m_prepared.GetNode(record.root + k);
+        ZrgBoundingBox& out = placed.nodeBoxes[static_cast<std::size_t>(k)];
+        if (node.children >= 0) {
+            out = placed.nodeBoxes[static_cast<std::size_t>(node.children - record.root)];
+            out.Add(placed.nodeBoxes[static_cast<std::size_t>(node.children + 1 - record.root)]);
+            continue;
+        }
+        for (int i = node.first; i < node.first + node.count; ++i) out.Add(placed.triangleBoxes[static_cast<std::size_t>(m_prepared.TriangleAt(i))]);
+    }
+    return placed;
+}
+
+const ZrgBoundingBox& ZrGDPlacedSide::TriangleBox(int face, int number) { return FaceWithBoxes(face).triangleBoxes[static_cast<std::size_t>(number)]; }
+
+const ZrgBoundingBox& ZrGDPlacedSide::NodeTriangleBoxes(int face, int node)
+{
+    return FaceWithBoxes(face).nodeBoxes[static_cast<std::size_t>(node - m_prepared.GetFace(face).root)];
+}
+
+const ZrGDOrientedBox& ZrGDPlacedSide::NodeBox(int face, int node)
+{
+    if (m_placement.IsIdentity()) return m_prepared.GetNode(node).box;
+    PlacedFace& placed = Face(face);
+    if (placed.nodeSlots.empty()) {
+        placed.nodeSlots.assign(static_cast<std::size_t>(m_prepared.GetFace(face).nodeCount), -1);
+        // Reserved, so that a placed node stays where it is while others are placed.
+        placed.nodes.reserve(placed.nodeSlots.size());
+    }
+    int& slot = placed.nodeSlots[static_cast<std::size_t>(node - m_prepared.GetFace(face).root)];
+    if (slot < 0) {
+        slot = static_cast<int>(placed.nodes.size());
+        placed.nodes.push_back(m_placement.Place(m_prepared.GetNode(node).box));
+    }
+    return placed.nodes[static_cast<std::size_t>(slot)];
+}
+
+void ZrGDPlacedSide::Measure(int face, int number, PlacedFace& placed)
+{
+    Triangle& t = placed.triangles[static_cast<std::size_t>(number)];
+    const ZrGDPreparedFaces::Triangle& corners = m_prepared.GetTriangle(face, number);
+    for (int c = 0; c < 3; ++c) t.v[c] = &placed.vertices[3 * static_cast<std::size_t>(corners.corners[c])];
+    for (int k = 0; k < 3; ++k) {
+        t.e0[k] = t.v[1][k] - t.v[0][k];
+        t.e1[k] = t.v[2][k] - t.v[0][k];
+    }
+    const double v[3][3] = {{t.v[0][0], t.v[0][1], t.v[0][2]}, {t.v[1][0], t.v[1][1], t.v[1][2]}, {t.v[2][0], t.v[2][1], t.v[2][2]}};
+    double normal[3] = {0.0, 0.0, 0.0};
+    bool finite = true;
+    for (const double* p : t.v) finite = finite && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+    // A corner that is not finite makes every distance NaN: such a triangle is never the nearest.
+    t.skipped = IsDegenerateTriangle(v, t.e0, t.e1, m_epsilon, normal) || !finite;
+
+    const double n[3] = {t.e0[1] * t.e1[2] - t.e0[2] * t.e1[1], t.e0[2] * t.e1[0] - t.e0[0] * t.e1[2], t.e0[0] * t.e1[1] - t.e0[1] * t.e1[0]};
+    const double n2 = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+    const double e02 = t.e0[0] * t.e0[0] + t.e0[1] * t.e0[1] + t.e0[2] * t.e0[2];
+    const double e12 = t.e1[0] * t.e1[0] + t.e1[1] * t.e1[1] + t.e1[2] * t.e1[2];
+    // The frame of a sliver is not known well enough to bound anything: only triangles whose
+    // corner sine exceeds kFrameSine get one.
+    constexpr double kFrameSine = 1e-3;
+    t.hasFrame = !t.skipped && n2 > kFrameSine * kFrameSine * e02 * e12;
+    if (!t.hasFrame) return;
+    const double nLength = std::sqrt(n2), eLength = std::sqrt(e02);
+    for (int k = 0; k < 3; ++k) {
+        t.axes[0][k] = t.e0[k] / eLength;
+        t.axes[2][k] = n[k] / nLength;
+    }
+    const double* u = t.axes[0];
+    const double* w = t.axes[2];
+    t.axes[1][0] = w[1] * u[2] - w[2] * u[1];
+    t.axes[1][1] = w[2] * u[0] - w[0] * u[2];
+    t.axes[1][2] = w[0] * u[1] - w[1] * u[0];
+    double scale = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        t.low[i] = HUGE_VAL, t.high[i] = -HUGE_VAL;
+        for (const double* p : t.v) {
+            const double h = t.axes[i][0] * p[0] + t.axes[i][1] * p[1] + t.axes[i][2] * p[2];
+            t.low[i] = std::min(t.low[i], h), t.high[i] = std::max(t.high[i], h);
+            scale = std::max(scale, std::fabs(p[i]));
+        }
+    }
+    // Projections are formed from coordinates of this size on axes orthonormal up to rounding: a
+    // relative 1e-10 covers what that takes off them.
+    t.slack = 1e-10 * (scale + std::sqrt(e02) + std::sqrt(e12));
+}
+
+const ZrGDPlacedSide::Triangle& ZrGDPlacedSide::MeasuredTriangle(int face, int number)
+{
+    PlacedFace& placed = Face(face);
+    if (!placed.triangles) {
+        // Left unset until measured: only the triangles a walk reaches are.
+        placed.triangles.reset(new Triangle[static_cast<std::size_t>(m_prepared.TriangleCount(face))]);
+        placed.measured.assign(static_cast<std::size_t>(m_prepared.TriangleCount(face)), false);
+    }
+    if (!placed.measured[static_cast<std::size_t>(number)]) {
+        Measure(face, number, placed);
+        placed.measured[static_cast<std::size_t>(number)] = true;
+    }
+    return placed.triangles[static_cast<std::size_t>(number)];
+}

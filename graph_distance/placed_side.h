@@ -1,0 +1,82 @@
+#pragma once
+// One side of a face-pair search over prepared faces: the prepared data, the side's matrix and what
+// the search has placed of it so far. A face is placed when the search first reaches it: its
+// vertices in doubles, as PlaceVertex places them, and so its exact box. Its triangle boxes (with
+// the exact boxes of its hierarchy's nodes), the oriented boxes of its nodes and what a
+// measurement needs of a triangle are placed when a walk first asks for them. Nothing here
+// outlives the search.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "graph_distance/oriented_box.h"
+#include "graph_distance/prepared_faces.h"
+
+class ZrGDPlacedSide {
+public:
+    // What a measurement needs of a placed triangle: its corners, the edges e0 = v1 - v0,
+    // e1 = v2 - v0, whether it is skipped (degenerate as IsDegenerateTriangle tests it, or not
+    // finite) and, for a well-shaped triangle, a frame (unit edge direction, the in-plane normal to
+    // it, the unit normal) with the extents of its corners along those axes, less what rounding may
+    // take off a projection (slack).
+    struct Triangle {
+        const double* v[3];
+        double e0[3];
+        double e1[3];
+        bool skipped;
+        bool hasFrame;
+        double axes[3][3];
+        double low[3], high[3];
+        double slack;
+    };
+
+    ZrGDPlacedSide(const ZrGDPreparedFaces& prepared, const ZrMatrix* matrix, double epsilon);
+
+    const ZrGDPreparedFaces& Prepared() const { return m_prepared; }
+    const ZrMatrix* Matrix() const { return m_matrix; }
+
+    // A box holding the placed content of a node of the hierarchy of the faces, and the
+    // axis-aligned box that holds it; each placed once per search.
+    const ZrGDOrientedBox& FacesNodeBox(int node);
+    const ZrgBoundingBox& FacesNodeHull(int node);
+    // The same (oriented) for a node of face's hierarchy.
+    const ZrGDOrientedBox& NodeBox(int face, int node);
+    // The box of face's placed vertices: the box the kernel's face boxes give it.
+    const ZrgBoundingBox& FaceBox(int face);
+    // The box of triangle number of face (the kernel's sub-box of it), and the exact box of the
+    // triangle boxes under a node of face's hierarchy.
+    const ZrgBoundingBox& TriangleBox(int face, int number);
+    const ZrgBoundingBox& NodeTriangleBoxes(int face, int node);
+    // Triangle number of face, as a measurement takes it.
+    const Triangle& MeasuredTriangle(int face, int number);
+
+private:
+    struct PlacedNode {
+        ZrGDOrientedBox box;
+        ZrgBoundingBox hull;
+    };
+    struct PlacedFace {
+        std::vector<double> vertices;  // three per vertex of the face
+        ZrgBoundingBox box;
+        std::vector<ZrgBoundingBox> triangleBoxes;  // by triangle number, all or none
+        std::vector<ZrgBoundingBox> nodeBoxes;      // by node (from the face's root), with the triangle boxes
+        std::unique_ptr<Triangle[]> triangles;      // by triangle number, as measured
+        std::vector<bool> measured;
+        std::vector<int> nodeSlots;  // per node: its place in nodes, -1 until placed
+        std::vector<ZrGDOrientedBox> nodes;
+    };
+    PlacedFace& Face(int face);
+    PlacedFace& FaceWithBoxes(int face);
+    const PlacedNode& FacesNode(int node);
+    void Measure(int face, int number, PlacedFace& placed);
+
+    const ZrGDPreparedFaces& m_prepared;
+    const ZrMatrix* m_matrix;
+    ZrGDBoxPlacement m_placement;
+    double m_epsilon;
+    std::vector<std::unique_ptr<PlacedFace>> m_faces;
+    // The nodes of the hierarchy of the faces, from the first one up (they follow the faces' own).
+    int m_firstFacesNode;
+    std::vector<int> m_facesNodeSlots;  // per node: its place in m_facesNodes, -1 until placed
+    std::vector<PlacedNode> m_facesNodes;
+};

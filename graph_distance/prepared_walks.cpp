@@ -1,0 +1,275 @@
+// The walks over prepared faces: closest triangle pair, sub-box bound and candidate search.
+#include "graph_distance/prepared_walks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graph_distance/box_gap.h"
+#include "graph_distance/kernel_slack.h"
+#include "graph_distance/triangle_pair_bound.h"
+#include "zrmivo/distance_kernels.h"
+
+namespace {
+
+using Triangle = ZrGDPlacedSide::Triangle;
+using Node = ZrGDPreparedFaces::Node;
+
+const ZrGDPairResult kNoPair{DBL_MAX, -1, -1, 0.0, 0.0, 0.0, 0.0};
+
+// A pair of nodes of two faces' hierarchies still to open, with the bound it was met with.
+struct NodePair {
+    int na, nb;
+    double bound;
+};
+
+double SquaredSize(const ZrGDOrientedBox& box) { return box.half[0] * box.half[0] + box.half[1] * box.half[1] + box.half[2] * box.half[2]; }
+
+// The corners of other seen in the frame of framed: the gaps between their extents along its three
+// axes, each less both slacks, as a squared length (0 without a frame).
+double FrameGap(const Triangle& framed, const Triangle& other)
+{
+    if (!framed.hasFrame) return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        const double* u = framed.axes[i];
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (const double* p : other.v) {
+            const double h = u[0] * p[0] + u[1] * p[1] + u[2] * p[2];
+            low = std::min(low, h), high = std::max(high, h);
+        }
+        const double gap = std::max(low - framed.high[i], framed.low[i] - high) - framed.slack - other.slack;
+        if (gap > 0.0) sum += gap * gap;
+    }
+    return sum;
+}
+
+// A lower bound of the squared distance of two triangles: both boxes hold their triangle, so the
+// gap between the extents in either frame bounds the distance from below.
+double FramesLowerBound(const Triangle& a, const Triangle& b) { return std::max(FrameGap(a, b), FrameGap(b, a)); }
+
+// Walks the node pairs of the hierarchies of face fa of a and face fb of b whose bound(na, nb)
+// passes keep, opening the larger node of a pair (by its oriented box) and taking the nearer of
+// two child pairs first; visit(leafA, leafB) at the leaf pairs. keep may become stricter as the
+// walk goes.
+template <class Bound, class Keep, class Visit>
+void WalkNodePairs(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, Bound bound, Keep keep, Visit visit)
+{
+    const ZrGDPreparedFaces& pa = a.Prepared();
+    const ZrGDPreparedFaces& pb = b.Prepared();
+    const int rootA = pa.GetFace(fa).root, rootB = pb.GetFace(fb).root;
+    if (rootA < 0 || rootB < 0) return;
+    // Each opening replaces one pair by two, one level deeper on one side: the depths of two
+    // median-split hierarchies over int-counted items bound the stack.
+    NodePair stack[kZrBoxHierarchyStack];
+    int depth = 0;
+    stack[depth++] = {rootA, rootB, bound(rootA, rootB)};
+    while (depth > 0) {
+        const NodePair top = stack[--depth];
+        if (!keep(top.bound)) continue;
+        const Node& x = pa.GetNode(top.na);
+        const Node& y = pb.GetNode(top.nb);
+        if (x.children < 0 && y.children < 0) {
+            visit(x, y);
+            continue;
+        }
+        // Open the larger node (a leaf cannot be opened); the nearer child pair goes on top.
+        NodePair first, second;
+        if (y.children < 0 || (x.children >= 0 && SquaredSize(pa.GetNode(top.na).box) >= SquaredSize(pb.GetNode(top.nb).box))) {
+            first = {x.children, top.nb, bound(x.children, top.nb)};
+            second = {x.children + 1, top.nb, bound(x.children + 1, top.nb)};
+        } else {
+            first = {top.na, y.children, bound(top.na, y.children)};
+            second = {top.na, y.children + 1, bound(top.na, y.children + 1)};
+        }
+        if (first.bound <= second.bound) std::swap(first, second);
+        if (keep(first.bound)) stack[depth++] = first;
+        if (keep(second.bound)) stack[depth++] = second;
+    }
+}
+
+// The walk of the triangles of A in order, each against the triangles of B in order: a later pair
+// wins only when strictly nearer, and the first improvement within the stop threshold ends it.
+ZrGDPairResult WalkInTriangleOrder(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double stopThreshold, double epsilon)
+{
+    ZrGDPairResult best = kNoPair;
+    const int countA = a.Prepared().TriangleCount(fa), countB = b.Prepared().TriangleCount(fb);
+    const ZrgBoundingBox& boxB = b.FaceBox(fb);
+    const ZrGDKernelSlack slack(a.FaceBox(fa), boxB);
+    double limit = DBL_MAX;
+    double s, t, u, v;
+    for (int i = 0; i < countA; ++i) {
+        const Triangle& ta = a.MeasuredTriangle(fa, i);
+        const ZrgBoundingBox& boxA = a.TriangleBox(fa, i);
+        if (ta.skipped || SquaredBoxGap(boxA, boxB) > limit) continue;
+        for (int j = 0; j < countB; ++j) {
+            const Triangle& tb = b.MeasuredTriangle(fb, j);
+            if (tb.skipped || SquaredBoxGap(boxA, b.TriangleBox(fb, j)) > limit) continue;
+            const double d2 =
+                SquaredDistanceTriangleTriangleEdges(ta.v[0], ta.v[1], ta.v[2], ta.e0, ta.e1, tb.v[0], tb.v[1], tb.v[2], tb.e0, tb.e1, epsilon, &s, &t, &u, &v);
+            if (!(d2 < best.squared)) continue;
+            best = {d2, i, j, s, t, u, v};
+            limit = slack.Beyond(d2);
+            if (stopThreshold >= d2) return best;
+        }
+    }
+    return best;
+}
+
+// visit(face) for each face of side whose placed hull lies within threshold of box (box gaps as
+// the searches store them), in the order of the hierarchy of the faces.
+template <class Visit>
+void ForFacesWithin(ZrGDPlacedSide& side, const ZrgBoundingBox& box, double threshold, Visit visit)
+{
+    const ZrGDPreparedFaces& prepared = side.Prepared();
+    if (prepared.FacesRoot() < 0) return;
+    int stack[kZrBoxHierarchyStack];
+    int depth = 0;
+    stack[depth++] = prepared.FacesRoot();
+    while (depth > 0) {
+        const int node = stack[--depth];
+        if (!(BoxGapLowerBound(side.FacesNodeHull(node), box) <= threshold)) continue;
+        const Node& n = prepared.GetNode(node);
+        if (n.children < 0) {
+            visit(prepared.FaceAt(n.first));
+        } else {
+            stack[depth++] = n.children + 1;
+            stack[depth++] = n.children;
+        }
+    }
+}
+
+}  // namespace
+
+ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double bound, double stopThreshold, double epsilon)
+{
+    // A bound within the stop threshold could hide the improvement the walk stops at.
+    ZrGDPairResult best = kNoPair;
+    best.squared = bound > stopThreshold ? bound : DBL_MAX;
+    const ZrGDPreparedFaces& pa = a.Prepared();
+    const ZrGDPreparedFaces& pb = b.Prepared();
+    // The walk lists the triangle pairs that may reach the best with a lower bound of their
+    // squared distance, keeping below reach the least upper bound met (no pair beyond it can
+    // win); the kernel then measures them in order of their bounds, as long as one may still win.
+    struct Candidate {
+        double lower;
+        int i, j;
+    };
+    std::vector<Candidate> candidates;
+    const ZrGDKernelSlack slack(a.FaceBox(fa), b.FaceBox(fb));
+    double reach = slack.Beyond(best.squared);
+    WalkNodePairs(
+        a, fa, b, fb,
+        [&](int na, int nb) {
+            // The exact boxes of the nodes' triangles first: when they already rule the pair out,
+            // the oriented boxes need not be carried.
+            const double aligned = SquaredBoxGap(a.NodeTriangleBoxes(fa, na), b.NodeTriangleBoxes(fb, nb));
+            if (aligned > reach) return aligned;
+            return std::max(aligned, OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb)));
+        },
+        [&](double gap) { return gap <= reach; },
+        [&](const Node& x, const Node& y) {
+            for (int k = x.first; k < x.first + x.count; ++k) {
+                const int i = pa.TriangleAt(k);
+                const Triangle& ta = a.MeasuredTriangle(fa, i);
+                if (ta.skipped) continue;
+                for (int l = y.first; l < y.first + y.count; ++l) {
+                    const int j = pb.TriangleAt(l);
+                    const Triangle& tb = b.MeasuredTriangle(fb, j);
+                    if (tb.skipped) continue;
+                    double lower = SquaredBoxGap(a.TriangleBox(fa, i), b.TriangleBox(fb, j));
+                    if (lower > reach) continue;
+                    lower = std::max(lower, FramesLowerBound(ta, tb));
+                    if (lower > reach) continue;
+                    if (ta.hasFrame && tb.hasFrame) {
+                        const ZrTrianglePairBounds bounds = TrianglePairBounds(ta.v, tb.v);
+                        if (bounds.lower > reach) continue;
+                        lower = std::max(lower, bounds.lower);
+                        reach = std::min(reach, slack.Beyond(bounds.upper));
+                    }
+                    candidates.push_back({lower, i, j});
+                }
+            }
+        });
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& p, const Candidate& q) { return p.lower < q.lower; });
+    double s, t, u, v;
+    for (const Candidate& c : candidates) {
+        if (c.lower > slack.Beyond(best.squared)) break;
+        const Triangle& ta = a.MeasuredTriangle(fa, c.i);
+        const Triangle& tb = b.MeasuredTriangle(fb, c.j);
+        const double d2 = SquaredDistanceTriangleTriangleEdges(ta.v[0], ta.v[1], ta.v[2], ta.e0, ta.e1, tb.v[0], tb.v[1], tb.v[2], tb.e0, tb.e1, epsilon, &s, &t, &u, &v);
+        // Ties go to the first pair in triangle order, as in the walk.
+        const bool first = d2 == best.squared && best.triangleA >= 0 && (c.i < best.triangleA || (c.i == best.triangleA && c.j < best.triangleB));
+        if (d2 < best.squared || first) best = {d2, c.i, c.j, s, t, u, v};
+    }
+    if (best.triangleA < 0) return kNoPair;
+    if (stopThreshold >= best.squared) return WalkInTriangleOrder(a, fa, b, fb, stopThreshold, epsilon);
+    return best;
+}
+
+double PreparedSubBoxBound(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double tolerance, double enough)
+{
+    const ZrGDPreparedFaces& pa = a.Prepared();
+    const ZrGDPreparedFaces& pb = b.Prepared();
+    // The least gap up to enough; node gaps bound their triangles' gaps from below, also as formed.
+    double least = enough;
+    bool found = false;
+    WalkNodePairs(
+        a, fa, b, fb, [&](int na, int nb) { return BoxGapLowerBound(a.NodeTriangleBoxes(fa, na), b.NodeTriangleBoxes(fb, nb)); },
+        [&](double gap) { return gap <= least; },
+        [&](const Node& x, const Node& y) {
+            for (int k = x.first; k < x.first + x.count; ++k) {
+                const ZrgBoundingBox& boxA = a.TriangleBox(fa, pa.TriangleAt(k));
+                for (int l = y.first; l < y.first + y.count; ++l) {
+                    const double gap = BoxGapLowerBound(boxA, b.TriangleBox(fb, pb.TriangleAt(l)));
+                    if (gap <= least) least = gap, found = true;
+                }
+            }
+        });
+    if (!found) return std::nextafter(enough, DBL_MAX);
+    if (least > tolerance) return least;
+    // Within the tolerance the first such gap in triangle order is the answer.
+    ZrSArray<ZrgBoundingBox> boxesA, boxesB;
+    for (int i = 0; i < pa.TriangleCount(fa); ++i) boxesA.Add(a.TriangleBox(fa, i));
+    for (int j = 0; j < pb.TriangleCount(fb); ++j) boxesB.Add(b.TriangleBox(fb, j));
+    return LowerBoundSubBoxes(boxesA, boxesB, tolerance);
+}
+
+int SearchPreparedPairs(ZrGDPlacedSide& a, ZrGDPlacedSide& b, double threshold, ZrArrayOfDistances& out, const ZrTArray<int>* facesA,
+                        const ZrTArray<int>* facesB, sREFINECONTEXT* refine)
+{
+    const ZrGDPreparedFaces& pa = a.Prepared();
+    const ZrGDPreparedFaces& pb = b.Prepared();
+    const unsigned nA = facesA ? facesA->GetSize() : static_cast<unsigned>(pa.FaceCount());
+    const unsigned nB = facesB ? facesB->GetSize() : static_cast<unsigned>(pb.FaceCount());
+
+    // The faces of A within the threshold of B's faces' hull, found down A's hierarchy: the others
+    // have no candidate (the threshold only falls while the search runs).
+    std::vector<bool> near(static_cast<std::size_t>(pa.FaceCount()), false);
+    ZrgBoundingBox hullB;
+    if (facesB) {
+        for (int fb : *facesB) hullB.Add(b.FaceBox(fb));
+    } else if (pb.FacesRoot() >= 0) {
+        hullB = b.FacesNodeHull(pb.FacesRoot());
+    }
+    if (hullB.IsValid()) ForFacesWithin(a, hullB, threshold, [&](int fa) { near[static_cast<std::size_t>(fa)] = true; });
+
+    return SearchFacePairs(
+        nA, nB, [&](unsigned i) { return facesA ? (*facesA)[static_cast<int>(i)] : static_cast<int>(i); },
+        [&](int fa) { return pa.GetFace(fa).root >= 0; },
+        [&](int fa, double limit, auto add) {
+            if (!near[static_cast<std::size_t>(fa)]) return;
+            const ZrgBoundingBox& boxA = a.FaceBox(fa);
+            const auto consider = [&](int fb) {
+                const ZrgBoundingBox& boxB = b.FaceBox(fb);
+                if (!boxB.IsValid()) return;
+                const double lowerBound = BoxGapLowerBound(boxA, boxB);
+                if (limit >= lowerBound) add(fb, lowerBound);
+            };
+            if (facesB) {
+                for (int fb : *facesB) consider(fb);
+                return;
+            }
+            ForFacesWithin(b, boxA, limit, consider);
+        },
+        threshold, out, refine);
+}
