@@ -3,7 +3,8 @@
 // the search has placed of it so far. A face is placed when the search first reaches it: its
 // vertices in doubles, as PlaceVertex places them, and so its exact box. Its triangle boxes (with
 // the exact boxes of its hierarchy's nodes), the oriented boxes of its nodes and what a
-// measurement needs of a triangle are placed when a walk first asks for them. Nothing here
+// measurement needs of a triangle are placed when a walk first asks for them. A side without a
+// matrix places nothing: it reads the vertices and boxes kept with the prepared faces. Nothing here
 // outlives the search.
 #include <cstdint>
 #include <memory>
@@ -56,8 +57,9 @@ private:
         ZrgBoundingBox hull;
     };
     struct PlacedFace {
-        std::vector<double> vertices;  // three per vertex of the face
-        ZrgBoundingBox box;
+        const double* vertices = nullptr;   // three per vertex of the face: placedVertices, or the prepared ones without a matrix
+        std::vector<double> placedVertices;
+        ZrgBoundingBox box;                 // of placedVertices (without a matrix the prepared face's box serves)
         std::vector<ZrgBoundingBox> triangleBoxes;  // by triangle number, all or none
         std::vector<ZrgBoundingBox> nodeBoxes;      // by node (from the face's root), with the triangle boxes
         std::unique_ptr<Triangle[]> triangles;      // by triangle number, as measured
