@@ -97,6 +97,13 @@ void DemoPicture::Segment(const DemoPanel& panel, const ZrgVector3d& a, const Zr
     Polyline(panel, {a, b}, stroke);
 }
 
+void DemoPicture::Triangle(const DemoPanel& panel, const ZrgVector3d& a, const ZrgVector3d& b, const ZrgVector3d& c, const std::string& colour)
+{
+    m_body += "<polygon fill=\"" + colour + "\" stroke=\"" + colour + "\" stroke-width=\"0.3\" points=\"";
+    for (const ZrgVector3d* p : {&a, &b, &c}) m_body += Format("%.1f,%.1f ", panel.X(*p), panel.Y(*p));
+    m_body += "\"/>\n";
+}
+
 void DemoPicture::Outline(const DemoPanel& panel, const std::vector<ZrgVector3d>& points, const DemoStroke& stroke)
 {
     // Andrew's monotone chain over the points in page coordinates.

@@ -49,6 +49,8 @@ public:
                        const ZrgVector3d& up, const ZrgBoundingBox& fit);
     void Polyline(const DemoPanel& panel, const std::vector<ZrgVector3d>& points, const DemoStroke& stroke);
     void Segment(const DemoPanel& panel, const ZrgVector3d& a, const ZrgVector3d& b, const DemoStroke& stroke);
+    // A triangle filled with the colour (any SVG colour), edged in it so that neighbours meet.
+    void Triangle(const DemoPanel& panel, const ZrgVector3d& a, const ZrgVector3d& b, const ZrgVector3d& c, const std::string& colour);
     // The convex outline of the points as the panel shows them: the silhouette of a convex part.
     void Outline(const DemoPanel& panel, const std::vector<ZrgVector3d>& points, const DemoStroke& stroke);
     void Text(double x, double y, const std::string& text, double size = 13.0);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -72,6 +75,26 @@ std::vector<std::uint16_t> StylesOf(const ZrSArray<ZrPolyBrepStyledRange>& range
         for (int t = r.first; t <= r.last; ++t) styles.at(static_cast<std::size_t>(t)) = r.style;
     return styles;
 }
+
+// Unit blocks A = [0, 1]³ and B = [1 + gap, 2 + gap] × [0, 1]², tessellated by the kernel, as
+// the two sides of a search over arrays of tessellations.
+struct TwoBlocks {
+    explicit TwoBlocks(double gap) : blockA(MakeBrepBlockAt({0, 0, 0}, {1, 1, 1})), blockB(MakeBrepBlockAt({1 + gap, 0, 0}, {2 + gap, 1, 1}))
+    {
+        sides.SetTolerance(0.001);
+        sides.SetEpsilon(1e-12);
+    }
+    bool Tessellate()
+    {
+        if (blockA->Tessellate(meshA) != 0 || blockB->Tessellate(meshB) != 0) return false;
+        sides.tessellationA = meshA.GetTessellations();
+        sides.tessellationB = meshB.GetTessellations();
+        return true;
+    }
+    ZrPtr<ZrBrepData> blockA, blockB;
+    ZrGraphicParameters meshA{0.5, 40.0, 0}, meshB{0.5, 40.0, 0};
+    ZrGDPTessTess sides;
+};
 
 class BandSearch : public ::testing::Test {
 protected:
@@ -252,16 +275,9 @@ TEST_F(BandSearch, ArraysOfTessellationsAreColouredInPlace)
 {
     // Two blocks 0.5 apart along x, band limits 0.3 and 1: block A's faces towards B lie in band 2
     // (x > 0.5), the rest in band 3; block B mirrored about x = 1.25.
-    const ZrPtr<ZrBrepData> blockA(MakeBrepBlockAt({0, 0, 0}, {1, 1, 1}));
-    const ZrPtr<ZrBrepData> blockB(MakeBrepBlockAt({1.5, 0, 0}, {2.5, 1, 1}));
-    ZrGraphicParameters meshA(0.5, 40.0, 0), meshB(0.5, 40.0, 0);
-    ASSERT_EQ(blockA->Tessellate(meshA), 0);
-    ASSERT_EQ(blockB->Tessellate(meshB), 0);
-    ZrGDPTessTess sides;
-    sides.SetTolerance(0.001);
-    sides.SetEpsilon(1e-12);
-    sides.tessellationA = meshA.GetTessellations();
-    sides.tessellationB = meshB.GetTessellations();
+    TwoBlocks blocks(0.5);
+    ASSERT_TRUE(blocks.Tessellate());
+    ZrGDPTessTess& sides = blocks.sides;
     const ZrGDBandParam band(0.3, 1.0, 0.125);
     ZrGraphDistBandResult result;
     const TakenOver taken(result);
@@ -309,6 +325,145 @@ TEST_F(BandSearch, ArraysOfTessellationsAreColouredInPlace)
     ZrGraphDistBandResult refused;
     EXPECT_EQ(ZrGDPTessTess::DistanceBandMinimize(sides, ZrGDBandParam(0.3, 10.0, 0.0), refused), -1);
     EXPECT_EQ(refused.GetBodies().GetSize(), 0u);
+}
+
+// Per triangle of a coloured side: its band (1, 2, or 3 for a triangle in no styled range) and the
+// smallest and largest x of its corners.
+struct BandedTriangle {
+    int band;
+    double low, high;
+};
+
+std::vector<BandedTriangle> Banded(const std::vector<std::array<ZrgVector3d, 3>>& triangles, const ZrSArray<ZrPolyBrepStyledRange>& ranges,
+                                   const ZrGDBandParam& p)
+{
+    const auto styles = StylesOf(ranges, triangles.size());
+    const std::uint16_t band1 = BandStyle(p.GetColour(1), p.GetOptionByte(0));
+    const std::uint16_t band2 = BandStyle(p.GetColour(2), p.GetOptionByte(1));
+    std::vector<BandedTriangle> banded;
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        const auto& tri = triangles[t];
+        banded.push_back({styles[t] == band1 ? 1 : styles[t] == band2 ? 2 : 3, std::min({tri[0].x, tri[1].x, tri[2].x}),
+                          std::max({tri[0].x, tri[1].x, tri[2].x})});
+    }
+    return banded;
+}
+
+std::vector<std::array<ZrgVector3d, 3>> TrianglesOf(const ZrPolyBrepData& body)
+{
+    std::vector<std::array<ZrgVector3d, 3>> triangles;
+    const float* v = body.GetPool()->GetCoordinates();
+    for (const ZrTriangle& t : body.GetTriangles()) {
+        std::array<ZrgVector3d, 3> tri;
+        for (int c = 0; c < 3; ++c) tri[c] = ZrgVector3d(v[t.Point(c)], v[t.Point(c) + 1], v[t.Point(c) + 2]);
+        triangles.push_back(tri);
+    }
+    return triangles;
+}
+
+// Unit blocks A = [0, 1]³ and B = [1.2, 2.2] × [0, 1]²: a point of A lies 1.2 − x from B, a point
+// of B x − 1 from A. With the band maximum left open, every triangle of both is in band 1
+// (within 0.5) or band 2, split near x = 0.7 and x = 1.5 down to the step. Growing the stocks'
+// own boxes by an open maximum and shrinking them back would leave all-zero boxes for the side
+// coloured second.
+TEST_F(BandSearch, OpenBandMaximumKeepsTheBoxesOfBothDirections)
+{
+    CaseWatchdog watchdog("OpenBandMaximumKeepsTheBoxesOfBothDirections", std::chrono::seconds(120));
+    constexpr double kStep = 0.125, kSlack = kStep + 1e-3;
+    const auto expectBands = [&](const std::vector<BandedTriangle>& side, double limitX, bool nearIsHigh, const char* what) {
+        ASSERT_FALSE(side.empty()) << what;
+        int ones = 0;
+        for (const BandedTriangle& t : side) {
+            EXPECT_NE(t.band, 3) << what << ": nothing lies beyond an open maximum";
+            const bool inBand1Reach = nearIsHigh ? t.high >= limitX - kSlack : t.low <= limitX + kSlack;
+            const bool inBand2Reach = nearIsHigh ? t.low <= limitX + kSlack : t.high >= limitX - kSlack;
+            if (t.band == 1) {
+                ++ones;
+                EXPECT_TRUE(inBand1Reach) << what << " " << t.low << " " << t.high;
+            } else if (t.band == 2) {
+                EXPECT_TRUE(inBand2Reach) << what << " " << t.low << " " << t.high;
+            }
+        }
+        EXPECT_GT(ones, 0) << what;
+    };
+
+    // Two arrays of tessellations, coloured in place.
+    TwoBlocks blocks(0.2);
+    ASSERT_TRUE(blocks.Tessellate());
+    const ZrGDBandParam open(0.5, DBL_MAX, kStep);
+    ASSERT_EQ(open.GetBandMaximum(), DBL_MAX);
+    ZrGraphDistBandResult inPlace;
+    const TakenOver takenInPlace(inPlace);
+    ASSERT_EQ(ZrGDPTessTess::DistanceBandMinimize(blocks.sides, open, inPlace), 0);
+    ASSERT_EQ(inPlace.GetBodies().GetSize(), 2u);
+    ASSERT_TRUE(inPlace.GetBodies()[0] && inPlace.GetBodies()[1]);
+    expectBands(Banded(TrianglesOf(*inPlace.GetBodies()[0]), inPlace.GetBodies()[0]->GetStyledRanges(), open), 0.7, true, "array A");
+    expectBands(Banded(TrianglesOf(*inPlace.GetBodies()[1]), inPlace.GetBodies()[1]->GetStyledRanges(), open), 1.5, false, "array B");
+
+    // The same blocks as stored tessellations in two groups: both coloured copies.
+    const ZrPtr<ZrAnyTessDataPointer> cubeA = WithNormals(MakeCubeMesh({0, 0, 0}, 1));
+    const ZrPtr<ZrAnyTessDataPointer> cubeB = WithNormals(MakeCubeMesh({1.2, 0, 0}, 1));
+    ZrGDBandParamMultiTess groups(0.5, DBL_MAX, kStep);
+    groups.AddAnyTessDataPointer(true, cubeA, nullptr);
+    groups.AddAnyTessDataPointer(false, cubeB, nullptr);
+    ZrGraphDistBandResult copies;
+    const TakenOver takenCopies(copies);
+    ASSERT_EQ(ZrGDBandMultiTess::DistanceBandMinimize(groups, copies), 0);
+    ASSERT_EQ(copies.GetRawTessellations().GetSize(), 2u);
+    for (int side = 0; side < 2; ++side) {
+        const ZrStoredSRawTessData& raw = *copies.GetRawTessellations()[side];
+        expectBands(Banded(TrianglesOf(raw), raw.GetStyledRanges(), groups), side == 0 ? 0.7 : 1.5, side == 0, side == 0 ? "group 1" : "group 2");
+    }
+}
+
+// Bad sides: the search answers with a status and never hangs, and the caller's tessellations keep
+// their coordinates (the coloured side is a copy).
+TEST_F(BandSearch, BadSidesGiveAStatusAndLeaveTheCallersTessellationsAsTheyWere)
+{
+    CaseWatchdog watchdog("BadSidesGiveAStatusAndLeaveTheCallersTessellationsAsTheyWere", std::chrono::seconds(120));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto withNanCorner = [&] {
+        ZrTestMesh mesh = MakePlateMesh({0, 0, 0.5}, 1, 2);
+        mesh.points[4].z = nan;  // the middle point, a corner of several triangles
+        return mesh;
+    };
+    const auto flattened = [] {
+        ZrTestMesh mesh = MakePlateMesh({0, 0, 0.5}, 1, 2);
+        for (ZrgVector3d& p : mesh.points) p.y = 0;  // every triangle of zero area
+        return mesh;
+    };
+    const auto everyCornerNan = [&] {
+        ZrTestMesh mesh = MakePlateMesh({0, 0, 0.5}, 1, 2);
+        for (ZrgVector3d& p : mesh.points) p = {nan, nan, nan};
+        return mesh;
+    };
+    const struct {
+        const char* what;
+        std::function<ZrTestMesh()> own;
+        int status;
+    } cases[] = {
+        {"a NaN corner", withNanCorner, 0},
+        {"triangles of zero area", flattened, 0},
+        {"every corner NaN", everyCornerNan, 0},
+    };
+    const ZrPtr<ZrAnyTessDataPointer> big = WithNormals(MakePlateMesh({-4, -4, 0}, 9, 3));
+    for (const auto& c : cases) {
+        const ZrPtr<ZrAnyTessDataPointer> own = WithNormals(c.own());
+        const std::vector<float> before(own->GetAnyTessData()->GetPointCoordinates(),
+                                        own->GetAnyTessData()->GetPointCoordinates() + own->GetAnyTessData()->GetPointCoordinateCount());
+        for (bool ownFirst : {true, false}) {
+            ZrGDBandParamMultiTess p(1.0, 3.0, 0.25);
+            p.AddAnyTessDataPointer(ownFirst, own, nullptr);
+            p.AddAnyTessDataPointer(!ownFirst, big, nullptr);
+            ZrGraphDistBandResult result;
+            const TakenOver taken(result);
+            EXPECT_EQ(ZrGDBandMultiTess::DistanceBandMinimize(p, result), c.status) << c.what;
+        }
+        const float* after = own->GetAnyTessData()->GetPointCoordinates();
+        ASSERT_EQ(own->GetAnyTessData()->GetPointCoordinateCount(), before.size()) << c.what;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(after[i] == before[i] || (std::isnan(after[i]) && std::isnan(before[i]))) << c.what << " " << i;
+    }
 }
 
 }  // namespace
