@@ -74,16 +74,18 @@ ZrGDPlacedSide::PlacedFace& ZrGDPlacedSide::FaceWithBoxes(int face)
     return placed;
 }
 
-const ZrgBoundingBox& ZrGDPlacedSide::TriangleBox(int face, int number)
+const ZrgBoundingBox* ZrGDPlacedSide::TriangleBoxes(int face)
 {
-    if (!m_matrix) return m_prepared.TriangleBox(face, number);
-    return FaceWithBoxes(face).triangleBoxes[static_cast<std::size_t>(number)];
+    if (m_prepared.TriangleCount(face) == 0) return nullptr;
+    if (!m_matrix) return &m_prepared.TriangleBox(face, 0);
+    return FaceWithBoxes(face).triangleBoxes.data();
 }
 
-const ZrgBoundingBox& ZrGDPlacedSide::NodeTriangleBoxes(int face, int node)
+const ZrgBoundingBox* ZrGDPlacedSide::NodeTriangleBoxesOf(int face)
 {
-    if (!m_matrix) return m_prepared.NodeTriangleBoxes(node);
-    return FaceWithBoxes(face).nodeBoxes[static_cast<std::size_t>(node - m_prepared.GetFace(face).root)];
+    if (m_prepared.TriangleCount(face) == 0) return nullptr;
+    if (!m_matrix) return &m_prepared.NodeTriangleBoxes(m_prepared.GetFace(face).root);
+    return FaceWithBoxes(face).nodeBoxes.data();
 }
 
 const ZrGDOrientedBox& ZrGDPlacedSide::NodeBox(int face, int node)

@@ -46,8 +46,12 @@ public:
     const ZrgBoundingBox& FaceBox(int face);
     // The box of triangle number of face (the kernel's sub-box of it), and the exact box of the
     // triangle boxes under a node of face's hierarchy.
-    const ZrgBoundingBox& TriangleBox(int face, int number);
-    const ZrgBoundingBox& NodeTriangleBoxes(int face, int node);
+    const ZrgBoundingBox& TriangleBox(int face, int number) { return TriangleBoxes(face)[number]; }
+    const ZrgBoundingBox& NodeTriangleBoxes(int face, int node) { return NodeTriangleBoxesOf(face)[node - m_prepared.GetFace(face).root]; }
+    // The same for all of face at once: its triangle boxes by triangle number, and the boxes of its
+    // hierarchy's nodes from its root on (null for a face without triangles).
+    const ZrgBoundingBox* TriangleBoxes(int face);
+    const ZrgBoundingBox* NodeTriangleBoxesOf(int face);
     // Triangle number of face, as a measurement takes it.
     const Triangle& MeasuredTriangle(int face, int number);
 
