@@ -7,7 +7,7 @@
 
 namespace {
 
-using Node = ZrPreparedTessellation::Node;
+using Node = ZrBoxPairSeparation::Node;
 
 // Rounding in the relative rotation: added to its absolute values, so that nearly parallel edges
 // never separate by accident (the usual guard of the oriented-box test).
@@ -72,18 +72,6 @@ double PlacedRoundingMargin(const ZrgBoundingBox& first, const ZrgBoundingBox& s
     return kPlacedFloatRounding * largest;
 }
 
-bool ZrBoxPairSeparation::Separated(const Node& a, const Node& b, double margin) const
-{
-    return m_oriented ? OrientedSeparated(a, b, margin) : WorldBoxesGap(a, b, margin) > margin;
-}
-
-double ZrBoxPairSeparation::Gap(const Node& a, const Node& b, double stopAbove) const { return LargestGap(a, b, stopAbove); }
-
-double ZrBoxPairSeparation::LargestGap(const Node& a, const Node& b, double stopAbove) const
-{
-    return m_oriented ? OrientedGap(a, b, stopAbove) : WorldBoxesGap(a, b, stopAbove);
-}
-
 namespace {
 
 // The separating-axis test of two oriented boxes in a's frame, given R[i][j] = aᵢ·bⱼ (with its
@@ -114,54 +102,93 @@ void VisitAxisGaps(const double R[3][3], const double absR[3][3], const double t
 
 }  // namespace
 
-template <class Take>
-void ZrBoxPairSeparation::VisitOrientedGaps(const Node& a, const Node& b, Take&& take) const
+ZrBoxPairSeparation::Fixed ZrBoxPairSeparation::Fix(const Node& node, bool first) const
 {
-    // b's axes, centre and half sizes in the first frame.
-    double axesB[3][3], centreB[3], halfB[3];
+    Fixed fixed;
+    fixed.m_node = &node;
+    fixed.m_first = first;
+    if (!m_oriented) return fixed;
+    if (first) {
+        // aᵢ in the second frame is m_rotation·aᵢ; the second origin lies at m_translation.
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k)
+                fixed.m_axes[i][k] = m_rotation[k][0] * node.axes[i][0] + m_rotation[k][1] * node.axes[i][1] + m_rotation[k][2] * node.axes[i][2];
+            fixed.m_centre[i] = (m_translation[0] - node.centre[0]) * node.axes[i][0] + (m_translation[1] - node.centre[1]) * node.axes[i][1] +
+                                (m_translation[2] - node.centre[2]) * node.axes[i][2];
+            fixed.m_half[i] = node.half[i];
+        }
+        return fixed;
+    }
     for (int j = 0; j < 3; ++j) {
-        halfB[j] = b.half[j] * m_scale;
-        for (int c = 0; c < 3; ++c) axesB[j][c] = b.axes[j][0] * m_rotation[0][c] + b.axes[j][1] * m_rotation[1][c] + b.axes[j][2] * m_rotation[2][c];
+        fixed.m_half[j] = node.half[j] * m_scale;
+        for (int c = 0; c < 3; ++c)
+            fixed.m_axes[j][c] = node.axes[j][0] * m_rotation[0][c] + node.axes[j][1] * m_rotation[1][c] + node.axes[j][2] * m_rotation[2][c];
     }
     for (int c = 0; c < 3; ++c)
-        centreB[c] = (b.centre[0] * m_rotation[0][c] + b.centre[1] * m_rotation[1][c] + b.centre[2] * m_rotation[2][c]) * m_scale + m_translation[c];
+        fixed.m_centre[c] =
+            (node.centre[0] * m_rotation[0][c] + node.centre[1] * m_rotation[1][c] + node.centre[2] * m_rotation[2][c]) * m_scale + m_translation[c];
+    return fixed;
+}
+
+template <class Take>
+void ZrBoxPairSeparation::VisitOrientedGaps(const Fixed& fixed, const Node& other, Take&& take) const
+{
     double R[3][3], absR[3][3], t[3];
-    const double d[3] = {centreB[0] - a.centre[0], centreB[1] - a.centre[1], centreB[2] - a.centre[2]};
+    if (fixed.m_first) {
+        // R[i][j] = aᵢ·(bⱼ·m_rotation) = (m_rotation·aᵢ)·bⱼ; t along aᵢ: the second's centre placed.
+        const double* c = other.centre;
+        double halfB[3];
+        for (int i = 0; i < 3; ++i) {
+            const double* u = fixed.m_axes[i];
+            t[i] = (c[0] * u[0] + c[1] * u[1] + c[2] * u[2]) * m_scale + fixed.m_centre[i];
+            halfB[i] = other.half[i] * m_scale;
+            for (int j = 0; j < 3; ++j) {
+                R[i][j] = u[0] * other.axes[j][0] + u[1] * other.axes[j][1] + u[2] * other.axes[j][2];
+                absR[i][j] = std::fabs(R[i][j]) + kRotationSlack;
+            }
+        }
+        VisitAxisGaps(R, absR, t, fixed.m_half, halfB, take);
+        return;
+    }
+    const Node& a = other;
+    const double d[3] = {fixed.m_centre[0] - a.centre[0], fixed.m_centre[1] - a.centre[1], fixed.m_centre[2] - a.centre[2]};
     for (int i = 0; i < 3; ++i) {
         t[i] = d[0] * a.axes[i][0] + d[1] * a.axes[i][1] + d[2] * a.axes[i][2];
         for (int j = 0; j < 3; ++j) {
-            R[i][j] = a.axes[i][0] * axesB[j][0] + a.axes[i][1] * axesB[j][1] + a.axes[i][2] * axesB[j][2];
+            R[i][j] = a.axes[i][0] * fixed.m_axes[j][0] + a.axes[i][1] * fixed.m_axes[j][1] + a.axes[i][2] * fixed.m_axes[j][2];
             absR[i][j] = std::fabs(R[i][j]) + kRotationSlack;
         }
     }
-    VisitAxisGaps(R, absR, t, a.half, halfB, take);
+    VisitAxisGaps(R, absR, t, a.half, fixed.m_half, take);
 }
 
-bool ZrBoxPairSeparation::OrientedSeparated(const Node& a, const Node& b, double margin) const
+bool ZrBoxPairSeparation::Separated(const Fixed& fixed, const Node& other, double margin) const
 {
-    // As OrientedGap with stopAbove = margin, without its square roots: along an axis of length
-    // sine, gap / sine > m is gap > 0 and gap² > m²·sine². A NaN gap separates nothing.
-    const double m = margin * m_firstScale, m2 = m * m;
+    if (!m_oriented) return WorldBoxesGap(fixed, other, margin) > margin;
+    // As Gap with stopAbove = margin, without its square roots: along an axis of length sine,
+    // gap / sine > m is gap > 0 and gap² > m²·sine². A NaN gap separates nothing.
+    const double m = margin / m_firstScale, m2 = m * m;
     bool separated = false;
-    VisitOrientedGaps(a, b, [&](double gap, double sine2) {
+    VisitOrientedGaps(fixed, other, [&](double gap, double sine2) {
         separated = m >= 0.0 ? gap > 0.0 && gap * gap > m2 * sine2 : gap > m * std::sqrt(sine2);
         return separated;
     });
     return separated;
 }
 
-double ZrBoxPairSeparation::OrientedGap(const Node& a, const Node& b, double stopAbove) const
+double ZrBoxPairSeparation::Gap(const Fixed& fixed, const Node& other, double stopAbove) const
 {
+    if (!m_oriented) return WorldBoxesGap(fixed, other, stopAbove);
     // Gaps in the first frame; stopAbove and the answer in world lengths.
-    const double stop = stopAbove * m_firstScale;
+    const double stop = stopAbove / m_firstScale;
     double largest = -HUGE_VAL;
-    VisitOrientedGaps(a, b, [&](double gap, double sine2) {
+    VisitOrientedGaps(fixed, other, [&](double gap, double sine2) {
         // A NaN gap (a bound that is not finite) tells nothing and is left out.
         const double along = sine2 == 1.0 ? gap : gap / std::sqrt(sine2);
         if (along > largest) largest = along;
         return largest > stop;
     });
-    return largest / m_firstScale;
+    return largest * m_firstScale;
 }
 
 double ZrBoxPairSeparation::WorldBoxesGap(const Node& a, const Node& b, double stopAbove) const

@@ -77,26 +77,28 @@ public:
     {
         const int root1 = m_side1.prepared->GetFace(m_side1.face).root, root2 = m_side2.prepared->GetFace(m_side2.face).root;
         if (root1 < 0 || root2 < 0) return false;
+        // Pairs are tested when they are made, so that both children of an opened node are tested
+        // against the other node placed once; only pairs that are not separated wait.
+        if (m_separation.Separated(m_side1.prepared->GetNode(root1), m_side2.prepared->GetNode(root2), m_margin)) return false;
         std::vector<std::pair<int, int>> pending{{root1, root2}};
         while (!pending.empty()) {
             const auto [n1, n2] = pending.back();
             pending.pop_back();
             const Prepared::Node& node1 = m_side1.prepared->GetNode(n1);
             const Prepared::Node& node2 = m_side2.prepared->GetNode(n2);
-            if (m_separation.Separated(node1, node2, m_margin)) continue;
             const bool leaf1 = node1.children < 0, leaf2 = node2.children < 0;
             if (leaf1 && leaf2) {
                 if (LeafPair(n1, n2, contactSeen) && !m_segments) return true;
                 continue;
             }
-            // The larger node is opened.
-            if (!leaf1 && (leaf2 || node1.count >= node2.count)) {
-                pending.emplace_back(node1.children + 1, n2);
-                pending.emplace_back(node1.children, n2);
-            } else {
-                pending.emplace_back(n1, node2.children + 1);
-                pending.emplace_back(n1, node2.children);
-            }
+            // The larger node is opened; its first child is walked first.
+            const bool openFirst = !leaf1 && (leaf2 || node1.count >= node2.count);
+            const ZrBoxPairSeparation::Fixed kept = m_separation.Fix(openFirst ? node2 : node1, !openFirst);
+            const int children = openFirst ? node1.children : node2.children;
+            const Prepared& opened = openFirst ? *m_side1.prepared : *m_side2.prepared;
+            for (const int child : {children + 1, children})
+                if (!m_separation.Separated(kept, opened.GetNode(child), m_margin))
+                    pending.emplace_back(openFirst ? child : n1, openFirst ? n2 : child);
         }
         if (!m_segments || m_crossings.empty()) return false;
         // The loops meet face 1's triangles in ascending order, each against face 2's in ascending order.

@@ -118,21 +118,20 @@ int ZrCollisionBrepBrep::IntersectFaces(ZrCollisionResult& result)
     ZrCollisionResult work;
     work = result;
     work.Init();
-    const auto fail = [&] {
-        result = work;  // the reset result
-        return -1;
-    };
-    const auto interrupted = [&] {
-        CollisionProgressEnd();
-        result = work;  // what was found so far stays
-        return CollisionInterrupted;
+    // The one way out but a failed volume stage: the private result goes back to the caller (the reset
+    // result on a failure, what was found so far on an interruption, which also ends the progress).
+    const auto handBack = [&](int status) {
+        if (status == CollisionInterrupted) CollisionProgressEnd();
+        result = work;
+        return status;
     };
 
-    if (!side1.pointer || !side2.pointer) return fail();
+    if (!side1.pointer || !side2.pointer) return handBack(CollisionFailed);
     side1.faces = side1.pointer->GetTessData(&side1.faceCount);
     side2.faces = side2.pointer->GetTessData(&side2.faceCount);
-    if (!side1.faces || !side2.faces) return fail();
-    if (!FaceRecordCountsFit(*side1.pointer->GetAnyTessData()) || !FaceRecordCountsFit(*side2.pointer->GetAnyTessData())) return fail();
+    if (!side1.faces || !side2.faces) return handBack(CollisionFailed);
+    if (!FaceRecordCountsFit(*side1.pointer->GetAnyTessData()) || !FaceRecordCountsFit(*side2.pointer->GetAnyTessData()))
+        return handBack(CollisionFailed);
 
     SetFaceMode(true);
     const int calculType = Parameters().GetCalculType(), precisionType = Parameters().GetPrecisionType();
@@ -142,7 +141,7 @@ int ZrCollisionBrepBrep::IntersectFaces(ZrCollisionResult& result)
     const bool curvesWanted = calculType == 1 && precisionType == 0;
     const double tolerance = LinearTolerance();
 
-    if (!Place(side1, GetMatrixArg1(), tolerance) || !Place(side2, GetMatrixArg2(), tolerance)) return fail();
+    if (!Place(side1, GetMatrixArg1(), tolerance) || !Place(side2, GetMatrixArg2(), tolerance)) return handBack(CollisionFailed);
     const ZrCollisionBrepBoxes* givenBoxes1 = GetOptBrepBox1();
     const ZrCollisionBrepBoxes* givenBoxes2 = GetOptBrepBox2();
 
@@ -153,30 +152,26 @@ int ZrCollisionBrepBrep::IntersectFaces(ZrCollisionResult& result)
         work.SetSolutionType(SolutionClash);
         if (Parameters().ComputeVolume() && side1.pointer->GetAnyTessData())
             SetResultPolyBrepModel(side1.pointer->GetAnyTessData(), side1.transformation, work);
-        result = work;
-        return 0;
+        return handBack(CollisionDone);
     }
 
-    if (!TakeFaceBoxes(side1, givenBoxes1, tolerance) || !TakeFaceBoxes(side2, givenBoxes2, tolerance)) return fail();
+    if (!TakeFaceBoxes(side1, givenBoxes1, tolerance) || !TakeFaceBoxes(side2, givenBoxes2, tolerance)) return handBack(CollisionFailed);
     ZrgBoundingBox common = side1.unionBox;
-    if (common.IntersectWith(side2.unionBox) != 0) {
-        result = work;  // type 0, disjoint
-        return 0;
-    }
+    if (common.IntersectWith(side2.unionBox) != 0) return handBack(CollisionDone);  // type 0, disjoint
     SelectCandidates(side1, common);
     SelectCandidates(side2, common);
     // Face records that counts fit always prepare (the check above), and each face record is one of
     // its tessellation's.
     side1.prepared = ZrPreparedTessellation::Of(*side1.pointer->GetAnyTessData());
     side2.prepared = ZrPreparedTessellation::Of(*side2.pointer->GetAnyTessData());
-    if (!side1.prepared || !side2.prepared) return fail();
+    if (!side1.prepared || !side2.prepared) return handBack(CollisionFailed);
 
     // The pairs whose face boxes overlap, from a sweep over both candidate lists, in the loops'
     // order (face 1's candidates outer, face 2's inner). The host is asked before the first pair
     // and before each overlapping one: pairs apart cost nothing to skip.
     ZrSArray<BoxIntersect> pairs;
     if (side1.candidates.GetSize() > 0 && side2.candidates.GetSize() > 0) {
-        if (CollisionIsInterrupted()) return interrupted();
+        if (CollisionIsInterrupted()) return handBack(CollisionInterrupted);
         ZrSArray<ZrgBoundingBox> boxes1, boxes2;
         for (const int f : side1.candidates) boxes1.Add(side1.boxes[f]);
         for (const int f : side2.candidates) boxes2.Add(side2.boxes[f]);
@@ -186,7 +181,7 @@ int ZrCollisionBrepBrep::IntersectFaces(ZrCollisionResult& result)
     bool contactSeen = false;
     for (const BoxIntersect& pair : pairs) {
         const int f1 = side1.candidates[pair.first], f2 = side2.candidates[pair.second];
-        if (CollisionIsInterrupted()) return interrupted();
+        if (CollisionIsInterrupted()) return handBack(CollisionInterrupted);
         if (!ValidBoxesOverlap(side1.boxes[f1], side2.boxes[f2])) continue;
         bool pairContact = false;
         if (ComputePreparedFacePairPenetration(side1.Face(f1), side2.Face(f2), common, tolerance, curvesWanted ? &segments : nullptr,
@@ -212,7 +207,7 @@ int ZrCollisionBrepBrep::IntersectFaces(ZrCollisionResult& result)
     if (!work.IntersectExist() && givenBoxes1 && givenBoxes2) {
         const int status = IsInclusionByRandomRays(side1.placement, side2.placement, givenBoxes1, givenBoxes2, side1.pointer, side2.pointer,
                                                    &work, &innerIsSolid);
-        if (status == CollisionInterrupted) return interrupted();
+        if (status == CollisionInterrupted) return handBack(CollisionInterrupted);
         if (status == 0 && (work.SolutionType() == SolutionInclusion || work.SolutionType() == SolutionInclusionSecondInFirst)) {
             inside = work.SolutionType() == SolutionInclusion ? &side1 : &side2;
             work.SetSolutionType(SolutionClash);
@@ -224,9 +219,8 @@ int ZrCollisionBrepBrep::IntersectFaces(ZrCollisionResult& result)
             SetResultPolyBrepModel(inside->pointer->GetAnyTessData(), inside->transformation, work);
         } else if (BuildInterferenceBody(side1.pointer->GetAnyTessData(), side1.placement, side2.pointer->GetAnyTessData(), side2.placement,
                                          std::min(kMaxVolumeTolerance, tolerance), bothPoly, work) != 0) {
-            return -1;  // the volume stage failed: the caller's result is left as it was
+            return CollisionFailed;  // the volume stage failed: the caller's result is left as it was
         }
     }
-    result = work;
-    return 0;
+    return handBack(CollisionDone);
 }

@@ -9,7 +9,7 @@ int ModelSizeTolerances(ZrGraphicParameters parameters, double& fine, double& ch
 {
     const ZrgBoundingBox& box = parameters.GetBox();
     const ZrgVector3d extent = box.max - box.min;
-    const double diagonal = std::sqrt(Dot(extent, extent));
+    const double diagonal = Length(extent);
     fine = diagonal / 5000.0;
     chord = diagonal / 200.0;
     medium = diagonal / 2000.0;

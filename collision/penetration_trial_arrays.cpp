@@ -106,7 +106,7 @@ double TrianglesArea(const ZrTrialArrays& arrays)
         const ZrgVector3d& b = arrays.points[arrays.triangles[static_cast<int>(t + 1)]];
         const ZrgVector3d& c = arrays.points[arrays.triangles[static_cast<int>(t + 2)]];
         const ZrgVector3d n = Cross(b - a, c - a);
-        area += 0.5 * std::sqrt(Dot(n, n));
+        area += 0.5 * Length(n);
     }
     return area;
 }

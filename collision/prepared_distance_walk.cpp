@@ -55,13 +55,14 @@ int WalkPreparedDistances(const BVTree<CAABBoxTree>& first, const BVTree<CAABBox
     std::priority_queue<Queued> queue;
     // A pair whose gap passes the limit is not queued; a gap that is not a number orders first:
     // nothing is known of the pair.
-    const auto offer = [&](int node1, int node2) {
+    // kept: the pair's other node, placed once for both children of the opened one.
+    const auto offer = [&](const ZrBoxPairSeparation::Fixed& kept, int node1, int node2, bool firstOpened) {
         ++stats.nodePairs;
         const double reach = WalkLimit(record) + rounding;
-        const double gap = separation.Gap(a.prepared->GetNode(node1), b.prepared->GetNode(node2), reach);
+        const double gap = separation.Gap(kept, firstOpened ? a.prepared->GetNode(node1) : b.prepared->GetNode(node2), reach);
         if (gap <= reach || gap != gap) queue.push({gap > 0.0 ? gap : 0.0, node1, node2});
     };
-    offer(a.root, b.root);
+    offer(separation.Fix(b.prepared->GetNode(b.root), false), a.root, b.root, true);
     while (!queue.empty()) {
         const Queued next = queue.top();
         queue.pop();
@@ -73,7 +74,8 @@ int WalkPreparedDistances(const BVTree<CAABBoxTree>& first, const BVTree<CAABBox
         if (!leaf1 || !leaf2) {
             // The larger node is opened.
             const bool openFirst = !leaf1 && (leaf2 || n1.count >= n2.count);
-            for (int k = 0; k < 2; ++k) offer(openFirst ? n1.children + k : next.node1, openFirst ? next.node2 : n2.children + k);
+            const ZrBoxPairSeparation::Fixed kept = separation.Fix(openFirst ? n2 : n1, !openFirst);
+            for (int k = 0; k < 2; ++k) offer(kept, openFirst ? n1.children + k : next.node1, openFirst ? next.node2 : n2.children + k, openFirst);
             continue;
         }
         ++stats.leafPairs;

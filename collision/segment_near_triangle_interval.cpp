@@ -118,7 +118,7 @@ int SegmentNearEdgeInterval(const ZrgVector3d& E0, const ZrgVector3d& E1, const 
 {
     flag = false;
     const ZrgVector3d d = B - A;
-    const double L = std::sqrt(Dot(d, d));
+    const double L = Length(d);
     const ZrgVector3d M = (A + B) * 0.5;
     const ZrgVector3d e = E1 - E0;
     const ZrgVector3d eHat = Normalized(e);
@@ -127,11 +127,10 @@ int SegmentNearEdgeInterval(const ZrgVector3d& E0, const ZrgVector3d& E1, const 
     const ZrgVector3d APerp = A - eHat * Dot(A - E0, eHat);
     const ZrgVector3d BPerp = B - eHat * Dot(B - E0, eHat);
 
-    auto length = [](const ZrgVector3d& v) { return std::sqrt(Dot(v, v)); };
-    const double toMid = length(M - E0);
-    const bool parallel = (std::fabs(length(A - E0) - toMid) < kEdgeParallelLength &&
-                           std::fabs(length(B - E0) - toMid) < kEdgeParallelLength) ||
-                          length(BPerp - APerp) < kEdgeParallelLength;
+    const double toMid = Length(M - E0);
+    const bool parallel = (std::fabs(Length(A - E0) - toMid) < kEdgeParallelLength &&
+                           std::fabs(Length(B - E0) - toMid) < kEdgeParallelLength) ||
+                          Length(BPerp - APerp) < kEdgeParallelLength;
 
     // Crossings of the cylinder and of the two end planes, as segment parameters strictly inside (0, 1).
     Breakpoints list;

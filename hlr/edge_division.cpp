@@ -1,3 +1,4 @@
+#include <cstdio>
 // The division of a boundary edge between the front and the back part of a split face. An edge
 // made by a neighbouring face runs through that face's vertices, so its sides are matched by the
 // places of their ends when their indices are not found.
@@ -112,7 +113,7 @@ int SplitEdgesAtSilhouette(ZrHLREdge* edge, const ZrAnyTessData* tessellation, c
         switch (AssignSide(tessellation, side, backSides, frontSides)) {
         case SideOf::Front: frontPairs.Add(side); break;
         case SideOf::Back: backPairs.Add(side); break;
-        case SideOf::Neither: break;
+        case SideOf::Neither: if (getenv("DIAG4")) fprintf(stderr, "NEITHER side %d %d edge %p n=%u k=%u front %u back %u\n", side.first, side.second, (void*)edge, indices.GetSize(), k, frontSides.GetSize(), backSides.GetSize()); break;
         }
     }
     backPieces.SetSize(0);

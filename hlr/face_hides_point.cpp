@@ -24,8 +24,23 @@ constexpr double kMeetingTolerance = 1e-12;
 // The tolerance of a point lying on a face: a hundredth of the face's box diagonal, at most this
 // (a view-space length), so that large faces stay precise.
 constexpr double kOnFaceToleranceCap = 0.001;
+// What a triangle's view-plane box is widened by besides the point's tolerance (a view-space
+// length, well above the meeting tolerance).
+constexpr double kBoxMargin = 1e-9;
 
 bool IsHiddenCode(unsigned char code) { return code == kLocationInside || code == kLocationOnVertex || code == kLocationOnEdge; }
+
+// Whether the ray towards the viewer from point passes beside box by more than margin.
+bool PassesBeside(const ZrHLRTriangleBox& box, const ZrgVector3d& point, double margin)
+{
+    return point.x < box.xMin - margin || point.x > box.xMax + margin || point.y < box.yMin - margin || point.y > box.yMax + margin;
+}
+
+ZrHLRTriangleBox BoxOf(const ZrgVector3d p[3])
+{
+    return {std::min({p[0].x, p[1].x, p[2].x}), std::min({p[0].y, p[1].y, p[2].y}), std::max({p[0].x, p[1].x, p[2].x}),
+            std::max({p[0].y, p[1].y, p[2].y})};
+}
 
 // Quadrants 0-1, 1-2, 2-3 and 3-0 touch.
 bool AreNeighbourQuadrants(int a, int b) { return (a + 1) % 4 == b || (b + 1) % 4 == a; }
@@ -85,11 +100,17 @@ int ZrHLRFace::HidesPoint(const ZrgVector3d& point, std::uint8_t& code) const
     const ZrgVector3d diagonal = m_box.max - m_box.min;
     const double eps = std::min(std::sqrt(Dot(diagonal, diagonal)) / 100.0, kOnFaceToleranceCap);
     const ZrHLRView& view = map->GetView();
-    const ZrTArray<ZrHLRTriangle>& triangles =
-        UsesQuadrantLists() ? m_quadrants[Quadrant(point.x, point.y, 0.5 * (m_box.min.x + m_box.max.x), 0.5 * (m_box.min.y + m_box.max.y))] : m_triangles;
-    for (const ZrHLRTriangle& triangle : triangles) {
+    const int quadrant = UsesQuadrantLists() ? Quadrant(point.x, point.y, 0.5 * (m_box.min.x + m_box.max.x), 0.5 * (m_box.min.y + m_box.max.y)) : -1;
+    const ZrTArray<ZrHLRTriangle>& triangles = quadrant >= 0 ? m_quadrants[quadrant] : m_triangles;
+    const ZrTArray<ZrHLRTriangleBox>& boxes = quadrant >= 0 ? m_quadrantBoxes[quadrant] : m_triangleBoxes;
+    const bool boxed = boxes.GetSize() == triangles.GetSize();
+    // The point is located on a triangle within eps after a foot on its plane that may move it by
+    // eps again; a meeting point within a hair of the triangle.
+    const double margin = 2.0 * eps + kBoxMargin;
+    for (unsigned i = 0; i < triangles.GetSize(); ++i) {
+        if (boxed && PassesBeside(boxes.GetData()[i], point, margin)) continue;
         std::uint8_t triangleCode = kLocationOutside;
-        PointTriangleHiddenCode(point, kTowardsViewer, triangle, GetTessellation(), GetMatrix(), view, eps, triangleCode);
+        PointTriangleHiddenCode(point, kTowardsViewer, triangles.GetData()[i], GetTessellation(), GetMatrix(), view, eps, triangleCode);
         if (IsHiddenCode(triangleCode)) {
             code = kZrHLRPointHidden;
             break;
@@ -102,24 +123,41 @@ int ZrHLRFace::BuildQuadrantLists(const ZrHLRView& view)
 {
     if (m_flags & kQuadrantPassDone) return 0;
     const unsigned n = m_triangles.GetSize();
+    const ZrAnyTessData* tessellation = GetTessellation();
+    const float* coordinates = tessellation ? tessellation->GetPointCoordinates() : nullptr;
+    const unsigned count = tessellation ? tessellation->GetPointCoordinateCount() : 0;
     if (n < kQuadrantMinTriangles) {
+        // The boxes only speed up HidesPoint: a triangle that cannot be projected leaves none.
+        m_triangleBoxes.SetCapacity(n);
+        for (const ZrHLRTriangle& triangle : m_triangles) {
+            ZrgVector3d p[3];
+            for (int k = 0; k < 3; ++k)
+                if (ProjectTessellationVertex(coordinates, count, triangle.v[k], GetMatrix(), view, p[k]) != 0) {
+                    m_triangleBoxes.SetSize(0);
+                    m_flags |= kQuadrantPassDone;
+                    return 0;
+                }
+            m_triangleBoxes.Add(BoxOf(p));
+        }
         m_flags |= kQuadrantPassDone;
         return 0;
     }
-    const ZrAnyTessData* tessellation = GetTessellation();
     if (!tessellation) return -1;
-    const float* coordinates = tessellation->GetPointCoordinates();
-    const unsigned count = tessellation->GetPointCoordinateCount();
     const double cx = 0.5 * (m_box.min.x + m_box.max.x), cy = 0.5 * (m_box.min.y + m_box.max.y);
     ZrTArray<ZrHLRTriangle> lists[4];
+    ZrTArray<ZrHLRTriangleBox> boxes[4];
+    ZrTArray<ZrHLRTriangleBox> triangleBoxes;
+    triangleBoxes.SetCapacity(n);
     unsigned entries = 0;
     for (const ZrHLRTriangle& triangle : m_triangles) {
         bool in[4] = {false, false, false, false};
+        ZrgVector3d p[3];
         for (int k = 0; k < 3; ++k) {
-            ZrgVector3d p;
-            if (ProjectTessellationVertex(coordinates, count, triangle.v[k], GetMatrix(), view, p) != 0) return -1;
-            in[Quadrant(p.x, p.y, cx, cy)] = true;
+            if (ProjectTessellationVertex(coordinates, count, triangle.v[k], GetMatrix(), view, p[k]) != 0) return -1;
+            in[Quadrant(p[k].x, p[k].y, cx, cy)] = true;
         }
+        const ZrHLRTriangleBox box = BoxOf(p);
+        triangleBoxes.Add(box);
         int touched[4], quadrants = 0;
         for (int q = 0; q < 4; ++q)
             if (in[q]) touched[quadrants++] = q;
@@ -129,13 +167,19 @@ int ZrHLRFace::BuildQuadrantLists(const ZrHLRView& view)
         for (int q = 0; q < 4; ++q)
             if (everywhere || in[q]) {
                 lists[q].Add(triangle);
+                boxes[q].Add(box);
                 ++entries;
             }
     }
     if (entries < 2 * n + 1) {
-        for (int q = 0; q < 4; ++q) m_quadrants[q].Append(lists[q]);
+        for (int q = 0; q < 4; ++q) {
+            m_quadrants[q].Append(lists[q]);
+            m_quadrantBoxes[q].Append(boxes[q]);
+        }
         m_triangles.SetSize(0);
         m_flags |= kQuadrantListsInUse;
+    } else {
+        m_triangleBoxes = triangleBoxes;
     }
     m_flags |= kQuadrantPassDone;
     return 0;

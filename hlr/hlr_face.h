@@ -21,6 +21,12 @@ class ZrHLREdge;
 class ZrHLRFreeCurve;
 class ZrHLRInput;
 
+// The view-plane box of a projected triangle: a ray towards the viewer outside it (by more than a
+// point's tolerance of lying on the triangle) meets the triangle nowhere.
+struct ZrHLRTriangleBox {
+    double xMin, yMin, xMax, yMax;
+};
+
 // A triangle of a face: three vertex indices (coordinate offsets).
 struct ZrHLRTriangle {
     int v[3];
@@ -122,6 +128,10 @@ private:
     int m_faceIndex;
     ZrTArray<ZrHLRTriangle> m_triangles;
     ZrTArray<ZrHLRTriangle> m_quadrants[4];
+    // The view-plane boxes of the triangles and of the quadrant lists, entry by entry, made by
+    // BuildQuadrantLists (empty before).
+    ZrTArray<ZrHLRTriangleBox> m_triangleBoxes;
+    ZrTArray<ZrHLRTriangleBox> m_quadrantBoxes[4];
     ZrTArray<ZrHLREdge*> m_edges;
     ZrTArray<ZrHLREdge*> m_silhouettes;
     // 1 facing the viewer, 0 facing away, 2 while being split.

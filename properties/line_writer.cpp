@@ -25,7 +25,7 @@ int ZrgLinePropertiesWriter::Write()
     line->Evaluate(interval.start, kEvaluationPrecision, start);
     line->Evaluate(interval.end, kEvaluationPrecision, end);
     const ZrgVector3d chord = end - start;
-    const double length = std::sqrt(Dot(chord, chord));
+    const double length = Length(chord);
     WriteTextLine(*m_stream, kLabelWideColumns);
     WriteVectorLine(*m_stream, kLabelStartPoint, start, m_unit);
     WriteVectorLine(*m_stream, kLabelEndPoint, end, m_unit);

@@ -66,7 +66,7 @@ bool IsDegenerate(const ZrgBoundingBox& box)
 {
     if (!box.IsValid()) return true;
     const ZrgVector3d diagonal = box.max - box.min;
-    return std::sqrt(Dot(diagonal, diagonal)) <= kDegenerateBoxDiagonal;
+    return Length(diagonal) <= kDegenerateBoxDiagonal;
 }
 
 void AddEdgeBoxes(const ZrBody& body, const BoxFrame& frame, ZrgBoundingBox& box)

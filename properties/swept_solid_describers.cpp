@@ -103,7 +103,7 @@ int WriteTruncatedPrismSolidProperties(const ZrTruncatedPrismSolid* prism, ZrWri
     const ZrgVector3d* origin2 = PlaneOrigin(*plane2);
     if (origin1 && origin2) {
         const ZrgVector3d offset = *origin1 - *origin2;
-        WriteValueLine(stream, kLabelPlaneDistance, std::sqrt(Dot(offset, offset)) * unit);
+        WriteValueLine(stream, kLabelPlaneDistance, Length(offset) * unit);
     }
     WriteLineEnd(stream);
     WriteTextLine(stream, kLabelPlane1);

@@ -72,7 +72,7 @@ void SlicePolygons(ZrTStructArray<ZrgVector3d>& crossings, ZrSArray<ZrPtr<ZrgCur
     // The direction: the first pair (P2i, P2i+1) at least t apart. The pairs before it are left out.
     const double t = ZrKernelGlobals::Instance().GetTolerance();
     int first = 0;
-    while (first < n && std::sqrt(Dot(crossings[first + 1] - crossings[first], crossings[first + 1] - crossings[first])) < t) first += 2;
+    while (first < n && Length(crossings[first + 1] - crossings[first]) < t) first += 2;
     if (first >= n) return;
     ZrgVector3d u = crossings[first + 1] - crossings[first];
     const double squared = Dot(u, u);

@@ -172,8 +172,8 @@ void RunHiddenLines(const std::string& outputDir)
         }
     }
     std::printf("visible: %d of the block's 12 edges (the 3 at the far lower corner are hidden), drawn length %.4f\n", visibleEdges, edgeLength);
-    std::printf("visible: %d of %d short wires behind the block (the others lie behind it; until curves are cut where\n"
-                "  faces pass in front, each wire is seen or hidden as a whole, by its midpoint)\n",
+    std::printf("visible: %d pieces of the %d short wires behind the block (a wire that passes partly behind it is cut\n"
+                "  where the block's outline crosses it; wires wholly behind it are not drawn)\n",
                 visibleWires, kWires);
     const std::string path = outputDir + "/hidden_lines_block.svg";
     WriteSvg(path, picture);

@@ -187,13 +187,18 @@ TEST(CollisionAtDistances, AgreesWithAllPairsOnRandomPosesOfTwoIcospheres)
         SCOPED_TRACE(trial);
         ZrgVector3d direction(normal(rng), normal(rng), normal(rng));
         direction.Normalize();
-        const ZrMatrix pose1 = RandomPose(rng, {0, 0, 0});
-        ZrMatrix pose2 = RandomPose(rng, direction * (2.0 + gap(rng)));
         // Placements that are no similarity (a stretched or a mirrored copy) are walked by the
-        // bodies' world boxes instead of oriented boxes; a scaled one by oriented boxes.
-        const int kind = trial % 4;  // rigid, stretched, mirrored, scaled
+        // bodies' world boxes instead of oriented boxes; a scaled one by oriented boxes, with the
+        // gaps taken from the first body's frame to the world (the first scaled by 0.6 has radius
+        // 0.6, and the second comes nearer by as much).
+        const int kind = trial % 5;  // rigid, stretched, mirrored, second scaled, first scaled
+        ZrMatrix pose1 = RandomPose(rng, {0, 0, 0});
+        ZrMatrix pose2 = RandomPose(rng, direction * ((kind == 4 ? 1.6 : 2.0) + gap(rng)));
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) pose2(r, c) *= kind == 3 ? 1.1 : r != trial % 3 ? 1.0 : kind == 1 ? 0.8 : kind == 2 ? -1.0 : 1.0;
+            for (int c = 0; c < 3; ++c) {
+                pose1(r, c) *= kind == 4 ? 0.6 : 1.0;
+                pose2(r, c) *= kind == 3 ? 1.1 : r != trial % 3 ? 1.0 : kind == 1 ? 0.8 : kind == 2 ? -1.0 : 1.0;
+            }
         Pair spheres{MakeTestTree(sphere, ZrTestTessForm::Raw, &pose1), MakeTestTree(sphere, ZrTestTessForm::Raw, &pose2)};
         const BruteForce expected = AllPairs(PlacedTriangles(sphere, pose1), PlacedTriangles(sphere, pose2), kClearance);
         // Skip the rare pose whose least distance sits on a threshold within float rounding.

@@ -91,6 +91,16 @@ void ExpectColour(const ZrRepresentationItem& item, float r, float g, float b)
     EXPECT_EQ(c.blue, b);
 }
 
+// Every item of set: a unit square of that colour, standing where its model does.
+void ExpectUnitSquares(const ZrSet& set, float r, float g, float b)
+{
+    for (const ZrPtr<ZrRepresentationItem>& item : set.GetItems()) {
+        EXPECT_NEAR(ItemArea(*item), 1.0, 1e-6);
+        ExpectColour(*item, r, g, b);
+        EXPECT_TRUE(item->GetTransformationHolder());
+    }
+}
+
 std::vector<bool> Verdicts(const ResultList& results)
 {
     std::vector<bool> out;
@@ -111,9 +121,8 @@ TEST(CompareSurfaces, IdenticalSquaresAreUnchangedAndTheirNewFacesFoundWhole)
     EXPECT_EQ(Verdicts(newResults), std::vector<bool>(3, true));
     ASSERT_EQ(sets.sets.GetSize(), 3u);
     ASSERT_EQ(sets.sets[0]->GetItems().GetSize(), 3u) << "one found item per new model";
+    ExpectUnitSquares(*sets.sets[0], 1.0f, 1.0f, 1.0f);
     for (const ZrPtr<ZrRepresentationItem>& item : sets.sets[0]->GetItems()) {
-        EXPECT_NEAR(ItemArea(*item), 1.0, 1e-6);
-        ExpectColour(*item, 1.0f, 1.0f, 1.0f);
         const ZrStyle* style = ZrKernelGlobals::Instance().GetStyleTable().GetStyle(ItemTessellation(*item).GetStyle());
         EXPECT_EQ(style->GetAttributeByte(), 100);
         EXPECT_TRUE(ItemTessellation(*item).IsSealed());
@@ -135,15 +144,8 @@ TEST(CompareSurfaces, SquaresRaisedAboveTheToleranceAreChangedAndReportedWhole)
     EXPECT_EQ(sets.sets[0]->GetItems().GetSize(), 0u);
     ASSERT_EQ(sets.sets[1]->GetItems().GetSize(), 3u);
     ASSERT_EQ(sets.sets[2]->GetItems().GetSize(), 3u);
-    for (const ZrPtr<ZrRepresentationItem>& item : sets.sets[1]->GetItems()) {
-        EXPECT_NEAR(ItemArea(*item), 1.0, 1e-6);
-        ExpectColour(*item, 1.0f, 0.0f, 1.0f);
-    }
-    for (const ZrPtr<ZrRepresentationItem>& item : sets.sets[2]->GetItems()) {
-        EXPECT_NEAR(ItemArea(*item), 1.0, 1e-6);
-        ExpectColour(*item, 0.0f, 0.0f, 1.0f);
-        EXPECT_TRUE(item->GetTransformationHolder()) << "the item stands where its model does";
-    }
+    ExpectUnitSquares(*sets.sets[1], 1.0f, 0.0f, 1.0f);
+    ExpectUnitSquares(*sets.sets[2], 0.0f, 0.0f, 1.0f);
 }
 
 TEST(CompareSurfaces, WithoutCategorySetsTheCallersSetGetsNamedItemsInSweepOrder)
@@ -167,6 +169,27 @@ TEST(CompareSurfaces, WithoutCategorySetsTheCallersSetGetsNamedItemsInSweepOrder
     ResultList again, againNew;
     ASSERT_EQ(CompareZrSurfaces(before, after, 0.01, again, againNew, nullptr, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Verdicts(again), std::vector<bool>(3, false));
+}
+
+TEST(CompareSurfaces, UnitsScaleEachModelIntoTheCommonFrame)
+{
+    // The old square is 1 wide at a unit of 1; the new one 1 / 25.4 or 1 wide at a unit of 25.4. The
+    // larger one holds the whole old square: the old model is found there, the new one is not.
+    struct Case {
+        double side;
+        bool oldUnchanged, newUnchanged;
+    };
+    for (const Case& c : {Case{1.0 / 25.4, true, true}, Case{1.0, true, false}}) {
+        SCOPED_TRACE(c.side);
+        ModelList before, after;
+        before.Add(ZrPtr<ZrBrepModel>(new ZrBrepModel(MakeBrepRectangle(1.0, 1.0))));
+        after.Add(ZrPtr<ZrBrepModel>(new ZrBrepModel(MakeBrepRectangle(c.side, c.side))));
+        after[0]->SetUnit(25.4);
+        ResultList oldResults, newResults;
+        ASSERT_EQ(CompareZrSurfaces(before, after, 0.01, oldResults, newResults, nullptr, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(Verdicts(oldResults), std::vector<bool>{c.oldUnchanged});
+        EXPECT_EQ(Verdicts(newResults), std::vector<bool>{c.newUnchanged});
+    }
 }
 
 TEST(CompareSurfaces, PeriodicFacesCompareUnchangedWithThemselves)

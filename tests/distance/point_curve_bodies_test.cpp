@@ -124,6 +124,10 @@ TEST(PointBody, RefusalsAndInterruptionsGiveNoResult)
 TEST(CurveBody, SegmentAboveTheBlockThroughEachPath)
 {
     const TessellatedBrep block(UnitBlock());
+    // The same block given at [0, 1] x [0, 1] x [-1, 0] and lifted by its item's placement: the box
+    // path places the face boxes and the vertices by it.
+    const TessellatedBrep lifted(MakeBrepBlockAt({0, 0, -1}, {1, 1, 0}));
+    lifted.item->SetTransformation(MakeTranslation({0, 0, 1}).Get());
     const ZrTestSolid cube = MakeCubePolyBrep({0, 0, 0}, 1.0);
     const ZrPtr<ZrCurve> segment = CurveItem(Segment({-1, 0.5, 3}, {2, 0.5, 3}));
     const ZrPtr<ZrStoredWTessData> polyline = MakePolylineTess({{-1, 0.5, 3}, {2, 0.5, 3}});
@@ -135,6 +139,7 @@ TEST(CurveBody, SegmentAboveTheBlockThroughEachPath)
     };
     const Case cases[] = {
         {"B-rep, box path", block.item.Get(), block.Array(), nullptr},
+        {"placed B-rep, box path", lifted.item.Get(), lifted.Array(), nullptr},
         {"B-rep, polyline path", block.item.Get(), nullptr, block.pointer.Get()},
         {"poly-brep", cube.item.Get(), nullptr, cube.tessellation.Get()},
     };

@@ -128,7 +128,9 @@ TEST(HLRSilhouetteSplit, CoincidentSidesMatchByPlace)
         for (const ZrHLRIndexPair& s : c.list) list.Add(s);
         ZrHLRIndexPair match{-1, -1};
         EXPECT_EQ(FindCoincidentSide(tess, c.probe, list, match), c.coincident) << c.name;
-        if (c.coincident) EXPECT_TRUE(match.first == c.match.first && match.second == c.match.second) << c.name;
+        if (c.coincident) {
+            EXPECT_TRUE(match.first == c.match.first && match.second == c.match.second) << c.name;
+        }
         EXPECT_EQ(SideNearSideList(tess, c.probe, list), c.near) << c.name;
     }
 }

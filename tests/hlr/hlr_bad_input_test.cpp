@@ -68,6 +68,35 @@ TEST(HLRBadInput, EveryCaseGetsItsStatusAndLeavesTheTessellationAlone)
         {"a cube under a NaN view", [] { return Stored(MakeKeyedCubeTess({0, 0, 0}, 1.0).Get()); }, true, Filled(kNaN), 0, -1, -1, -1},
         // Everything projects to the origin: nothing lies in front of anything, all 12 edges are seen.
         {"a cube under a zero view", [] { return Stored(MakeKeyedCubeTess({0, 0, 0}, 1.0).Get()); }, true, Filled(0.0), 0, 0, 0, 12},
+        // An open strip seen along its axis: every triangle edge-on, none split off.
+        {"an open mesh seen edge-on", [] { return Stored(MakeCylinderStripTess({0, 0, 0}, 1.0, 2.0, 8).Get()); }, true, ZrMatrix(), 0, 0, 0, -1},
+        // Two faces at one place: their common boundary crosses itself at equal depths everywhere.
+        {"coincident faces",
+         [] {
+             auto* tess = new ZrStoredSTessData;
+             for (const ZrgVector3d& p : {ZrgVector3d(-1, -1, 0), ZrgVector3d(1, -1, 0), ZrgVector3d(1, 1, 0), ZrgVector3d(-1, 1, 0)})
+                 tess->AddPoint(float(p.x), float(p.y), float(p.z));
+             for (int f = 0; f < 2; ++f) {
+                 tess->BeginFace();
+                 tess->AddTriangle(0, 3, 6);
+                 tess->AddTriangle(0, 6, 9);
+             }
+             return Stored(tess);
+         },
+         true, ZrMatrix(), 0, 0, 0, -1},
+        // A square turned away from the viewer in a polygonal model (not culled) stays, and shows
+        // its boundary: one closed chain.
+        {"a face turned away, not culled",
+         [] {
+             auto* tess = new ZrStoredSTessData;
+             for (const ZrgVector3d& p : {ZrgVector3d(-1, -1, 0), ZrgVector3d(1, -1, 0), ZrgVector3d(1, 1, 0), ZrgVector3d(-1, 1, 0)})
+                 tess->AddPoint(float(p.x), float(p.y), float(p.z));
+             tess->BeginFace();
+             tess->AddTriangle(0, 6, 3);
+             tess->AddTriangle(0, 9, 6);
+             return Stored(tess);
+         },
+         true, ZrMatrix(), 0, 0, 0, 1},
         {"empty wires", [] { return ZrPtr<ZrStoredTessData>(new ZrStoredWTessData); }, false, ZrMatrix(), 0, -1, -1, 0},
         {"a one-point wire", [] { return ZrPtr<ZrStoredTessData>(MakePolylineTess({{1, 2, 3}}).Get()); }, false, ZrMatrix(), 0, -1, -1, 0},
         {"a wire with a huge coordinate under a scaling view",

@@ -109,7 +109,7 @@ int ZrBrepModel::Tessellate(ZrGraphicParameters& parameters)
         const TopoDS_Shape& shape = data->Impl().shape;
         const ZrgBoundingBox box = ZrShapeBox(shape);
         const ZrgVector3d extent = box.IsValid() ? box.max - box.min : ZrgVector3d();
-        double chord = std::sqrt(Dot(extent, extent)) * m_unit * kRelativeChord;
+        double chord = Length(extent) * m_unit * kRelativeChord;
         const double wanted = parameters.GetChordHeight();
         if (std::isfinite(wanted) && wanted > 0.0 && wanted < chord) chord = wanted;
 

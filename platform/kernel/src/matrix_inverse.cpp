@@ -52,7 +52,7 @@ int ZrMatrix::ToPlacement(ZrgAxis2Placement& placement, double scale[3]) const
     ZrgVector3d axes[3];
     for (int r = 0; r < 3; ++r) {
         const ZrgVector3d row(m_elements[4 * r], m_elements[4 * r + 1], m_elements[4 * r + 2]);
-        const double length = std::sqrt(Dot(row, row));
+        const double length = Length(row);
         if (!(length > 0.0) || !std::isfinite(length)) return -1;
         scale[r] = length;
         axes[r] = row * (1.0 / length);

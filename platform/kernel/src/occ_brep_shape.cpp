@@ -3,6 +3,7 @@
 #include "occ_brep.h"
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Tool.hxx>
@@ -67,6 +68,17 @@ ZrBrepData* ZrBrepDataFromShape(const TopoDS_Shape& shape)
 }
 
 const TopoDS_Face& ZrFaceShape(const ZrFace& face) { return face.Impl().face; }
+
+ZrBrepData* ZrBrepData::CopyFace(int index) const
+{
+    if (index < 0 || index >= m_impl->faces.Extent()) return nullptr;
+    try {
+        BRepBuilderAPI_Copy copy(TopoDS::Face(m_impl->faces(index + 1)));
+        return ZrBrepDataFromShape(copy.Shape());
+    } catch (const Standard_Failure&) {
+        return nullptr;
+    }
+}
 
 int ZrAppendFaceTriangles(const TopoDS_Face& face, ZrStoredSTessData& tessellation)
 {

@@ -130,11 +130,11 @@ std::pair<double, double> MeanStretch(const ZrgSurface& surface, const std::vect
             ZrgVector3d p, pu, pv;
             if (surface.EvaluatePoint(u, v, p) != 0) continue;
             if (surface.EvaluatePoint(u + du, v, pu) == 0) {
-                sumU += std::sqrt(Dot(pu - p, pu - p)) / du;
+                sumU += Length(pu - p) / du;
                 ++countU;
             }
             if (surface.EvaluatePoint(u, v + dv, pv) == 0) {
-                sumV += std::sqrt(Dot(pv - p, pv - p)) / dv;
+                sumV += Length(pv - p) / dv;
                 ++countV;
             }
         }

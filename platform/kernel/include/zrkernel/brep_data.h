@@ -36,6 +36,8 @@ public:
     // Reads a B-rep file in OpenCASCADE's text format; 0 with data (count 0), -1 (data null) when
     // the file cannot be read or holds no face.
     static int ReadBrepFile(const char* path, ZrPtr<ZrBrepData>& data);
+    // New data (count 0) holding a copy of face index alone, without a shell; null out of range.
+    ZrBrepData* CopyFace(int index) const;
 
     // The largest tolerance of the data's vertices, edges and faces (model units).
     double GetTolerance() const;
