@@ -101,6 +101,7 @@ TEST(PointBody, RefusalsAndInterruptionsGiveNoResult)
     const ZrTestSolid cube = MakeCubePolyBrep({0, 0, 0}, 1.0);
     const ZrPtr<ZrRepresentationItem> plainPoint = PlainlyPlaced(PointItem({0.5, 0.5, 3}));
     const ZrPtr<ZrRepresentationItem> point = PointItem({0.5, 0.5, 3});
+    const ZrPtr<ZrRepresentationItem> nanPoint = PointItem({std::nan(""), 0.5, 3});
     for (const bool brep : {true, false}) {
         SCOPED_TRACE(brep ? "B-rep" : "poly-brep");
         const ZrRepresentationItem& body = brep ? static_cast<const ZrRepresentationItem&>(*block.item) : *cube.item;
@@ -108,6 +109,8 @@ TEST(PointBody, RefusalsAndInterruptionsGiveNoResult)
         params.SetAnyTessArg2(brep ? block.pointer.Get() : cube.tessellation.Get());
         ZrSArray<ZrDistanceResult> out;
         EXPECT_EQ(ZrDistance::Calculate(*plainPoint, body, params, out), -1);
+        EXPECT_EQ(out.GetSize(), 0u);
+        EXPECT_EQ(ZrDistance::Calculate(*nanPoint, body, params, out), -1);
         EXPECT_EQ(out.GetSize(), 0u);
         {
             // A search the host stops is no success.
