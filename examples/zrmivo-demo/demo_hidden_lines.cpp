@@ -72,6 +72,7 @@ void WriteSvg(const std::string& path, const Picture& picture)
     std::fprintf(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\">\n", kWidth, kHeight);
     std::fprintf(file, "<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", kWidth, kHeight);
     std::fprintf(file, "<text x=\"%.0f\" y=\"28\" font-size=\"17\">Hidden-line view of a block and wires behind it</text>\n", kMargin);
+    std::fprintf(file, "<text x=\"%.0f\" y=\"44\" font-size=\"12\" fill=\"#555555\">seen from the direction (1.2, -2, 1.5), z upwards</text>\n", kMargin);
     const auto draw = [&](const Polyline& line, const char* style) {
         std::fprintf(file, "<polyline fill=\"none\" %s points=\"", style);
         for (const ZrgVector3d& p : line) std::fprintf(file, "%.1f,%.1f ", u(p), v(p));
