@@ -4,7 +4,9 @@
 // occt-misc stands against a copy of itself turned by 0.5 about z and moved clear of it (its box a
 // twentieth of the part's size beyond) or into it (a third of the part's width inside). Both sides
 // run in turn for a few rounds; the counters are the medians (milliseconds), their ratio (ours over
-// OpenCASCADE's), the distances and their difference. A separated pair whose distances differ by
+// OpenCASCADE's), the distances and their difference; beside them, to show where our time goes,
+// the median of the tessellation stage alone (precision type 0, coarse_ms) and the number of exact
+// face/face distances of one request (exact_calls). A separated pair whose distances differ by
 // more than 1e-6, and an overlapping pair where OpenCASCADE reports more than ours, are printed.
 #include <benchmark/benchmark.h>
 
@@ -24,8 +26,8 @@
 #include "bench_scenes.h"
 #include "brep_fixtures.h"
 #include "zrkernel/graphic_parameters.h"
-#include "zrmivo/distance.h"
 #include "zrkernel/exact_services.h"
+#include "zrmivo/distance.h"
 
 namespace {
 
@@ -89,7 +91,8 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
     const TopoDS_Shape peerFirst = part.shape, peerSecond = Placed(part.shape, placement);
     const int rounds = overlapping ? 2 : 5;
 
-    std::vector<double> ours, peer, coarse; long long exactCalls = 0;
+    std::vector<double> ours, peer, coarse;
+    long long exactCalls = 0;
     double distance = 0.0, peerDistance = 0.0;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
@@ -122,7 +125,7 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
     state.counters["tess_ms"] = part.tessellationSeconds * 1e3;
     state.counters["ours_ms"] = oursMedian;
     state.counters["occt_ms"] = peerMedian;
-    state.counters["calls"] = exactCalls;
+    state.counters["exact_calls"] = exactCalls;
     state.counters["coarse_ms"] = Median(coarse) * 1e3;
     state.counters["ratio"] = oursMedian / peerMedian;
     state.counters["distance"] = distance;

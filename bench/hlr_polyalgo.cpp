@@ -120,17 +120,9 @@ void PartView(benchmark::State& state, const std::string& name, double divisions
     const ZrPtr<ZrStoredSTessData> tess = TessellationOf(shape);
     const ZrPtr<ZrRepresentationItem> model(MakeBrepModel(part));
     ZrAttachTessellationAttribute(model, new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(tess.Get()), -1));
-    ZrgVector3d z = kEye;
-    z.Normalize();
-    ZrgVector3d x = Cross(ZrgVector3d(0, 0, 1), z);
-    x.Normalize();
-    const ZrgVector3d y = Cross(z, x);
-    ZrMatrix view;
-    const ZrgVector3d axes[3] = {x, y, z};
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) view(r, c) = axes[c].Data()[r];
-    // The viewer looks along -Z of the projector's frame, as ours along -z.
-    const HLRAlgo_Projector projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z)));
+    const ZrMatrix view = OrthographicViewFrom(kEye);
+    // The viewer looks along -Z of the projector's frame, as ours along -z (view axis c is column c).
+    const HLRAlgo_Projector projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(view(0, 2), view(1, 2), view(2, 2)), gp_Dir(view(0, 0), view(1, 0), view(2, 0))));
 
     double ours = 0.0, peer = 0.0, oursLength = 0.0, peerLength = 0.0;
     int failures = 0;
@@ -173,7 +165,7 @@ void PartView(benchmark::State& state, const std::string& name, double divisions
 
 }  // namespace
 
-// About 2.5 k, 25 k and 19.5 k triangles.
+// About 2.5 k, 19.5 k and 46.5 k triangles.
 BENCHMARK_CAPTURE(PartView, Chair, std::string("MODERN_Chair_1.brep"), 500.0, 0.5)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(PartView, AxisOfBearing, std::string("Axis_of_bearing.brep"), 500.0, 0.5)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(PartView, MotorC, std::string("Motor-c.brep"), 500.0, 0.5)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(PartView, AxisOfBearing, std::string("Axis_of_bearing.brep"), 2000.0, 0.2)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -82,7 +82,7 @@ bool ZrMivoSolidIntersect::CanBeClassifiedAgainst() const
 
 int ZrMivoSolidIntersect::Intersect(ZrMivoSolidIntersect* first, ZrMivoSolidIntersect* second, double tolerance, bool& fullContact)
 {
-    if (!first || !second) return 1;
+    if (!first || !second) return kSolidIntersectNoInput;
     if (!first->CanBeClassifiedAgainst() || !second->CanBeClassifiedAgainst()) return -1;
     ZrgBoundingBox common = first->m_box;
     common.IntersectWith(second->m_box);
@@ -137,7 +137,7 @@ int ZrMivoSolidIntersect::KeepSharedSurface(const ZrMivoSolidIntersect* other)
 
 int ZrMivoSolidIntersect::IntialiseClassVertex()
 {
-    if (!m_pool) return 1;
+    if (!m_pool) return kSolidIntersectNoInput;
     const unsigned count = m_pool->GetCoordinateCount() / 3;
     m_vertexClasses.SetSize(count);
     for (unsigned i = 0; i < count; ++i)
@@ -432,7 +432,7 @@ int ZrMivoSolidIntersect::ClassifyVertex(const ZrgVector3d& point, const ZrgVect
             while (iterator.NextTriangleIndices(offsets) == 0)
                 if (test(ZrTriangle(offsets[0], offsets[1], offsets[2]), m_tolerance)) return onSurface();
         } else if (m_polyBrepInput) {
-            if (m_polyBrepInput->GetFaceEntities(static_cast<int>(i), triangles, trianglesNoNormal) != 0) return 1;
+            if (m_polyBrepInput->GetFaceEntities(static_cast<int>(i), triangles, trianglesNoNormal) != 0) return kSolidIntersectNoInput;
             for (const ZrTriangle& triangle : triangles)
                 if (test(triangle, kPlainRayTolerance)) return onSurface();
             for (const ZrTriangleNoNormal& triangle : trianglesNoNormal)

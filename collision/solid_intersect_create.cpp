@@ -111,7 +111,7 @@ void UniteFaceBoxes(const ZrSArray<ZrgBoundingBox>& faceBoxes, ZrgBoundingBox& b
 int ZrMivoSolidIntersect::Create(const ZrAnyTessData* tess, const ZrMatrix* matrix, const ZrSArray<sDISTANCE>* distances,
                                  ZrMivoSolidIntersect*& out)
 {
-    if (!tess) return 1;
+    if (!tess) return kSolidIntersectNoInput;
     if (!FaceRecordCountsFit(*tess)) return -1;
     auto* object = new ZrMivoSolidIntersect(nullptr, nullptr, tess, matrix, distances);
     const int faceCount = tess->GetNbFaces();
@@ -126,7 +126,7 @@ int ZrMivoSolidIntersect::Create(const ZrAnyTessData* tess, const ZrMatrix* matr
 int ZrMivoSolidIntersect::Create(const ZrArrayOfTessData* faces, const ZrMatrix* matrix, const ZrSArray<sDISTANCE>* distances,
                                  ZrMivoSolidIntersect*& out)
 {
-    if (!faces) return 1;
+    if (!faces) return kSolidIntersectNoInput;
     auto* object = new ZrMivoSolidIntersect(faces, nullptr, nullptr, matrix, distances);
     object->m_faceBoxes.SetSize(faces->GetSize());
     for (unsigned i = 0; i < faces->GetSize(); ++i)
@@ -139,11 +139,11 @@ int ZrMivoSolidIntersect::Create(const ZrArrayOfTessData* faces, const ZrMatrix*
 int ZrMivoSolidIntersect::Create(const ZrPolyBrepData* data, const ZrMatrix* matrix, const ZrSArray<sDISTANCE>* distances,
                                  ZrMivoSolidIntersect*& out)
 {
-    if (!data) return 1;
+    if (!data) return kSolidIntersectNoInput;
     auto* object = new ZrMivoSolidIntersect(nullptr, data, nullptr, matrix, distances);
     if (data->ComputeFaceBoxes(object->m_faceBoxes, matrix) != 0) {
         delete object;
-        return 1;
+        return kSolidIntersectNoInput;
     }
     UniteFaceBoxes(object->m_faceBoxes, object->m_box);
     out = object;
@@ -210,7 +210,7 @@ bool BoxesApartOrInverted(const ZrgBoundingBox& a, const ZrgBoundingBox& b)
 int BuildFaceRecord(ZrMivoSolidIntersect* owner, const ZrAnySolidFaceTessData* face, const ZrAnyTessData* tess,
                     const ZrgBoundingBox& faceBox, const ZrgBoundingBox& workBox, SolidFaceRecord*& out)
 {
-    if (!tess) return 1;
+    if (!tess) return kSolidIntersectNoInput;
     auto* record = new SolidFaceRecord(tess, owner);
     ZrAnyIteratorTriangle iterator(face, tess->GetPointCoordinates(), 0, tess->GetPointPool());
     int offsets[3];

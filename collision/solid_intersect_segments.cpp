@@ -180,7 +180,7 @@ int AddTriangleSegment(SolidFaceRecord& record, int activePosition, const ZrgVec
     // A position equal to the count is past the end, like any larger one.
     if (activePosition < 0 || static_cast<unsigned>(activePosition) >= record.activeList.GetSize() ||
         record.segmentLists.GetSize() != record.activeList.GetSize())
-        return 1;
+        return kSolidIntersectNoInput;
     ZrTStructArray<ZrgVector3d>*& list = record.segmentLists[activePosition];
     if (!list) list = new ZrTStructArray<ZrgVector3d>;
     if (HasTriangleSegment(*list, p, q)) return 0;
@@ -261,7 +261,7 @@ int ComputeFacePairSegments(SolidFaceRecord& a, SolidFaceRecord& b, double toler
 
 int ZrMivoSolidIntersect::ComputeIntersectSegment(ZrMivoSolidIntersect* first, ZrMivoSolidIntersect* second, double tolerance)
 {
-    if (!first || !second) return 1;
+    if (!first || !second) return kSolidIntersectNoInput;
     const ZrgBoundingBox &boxA = first->m_box, &boxB = second->m_box;
     if (!boxA.IsValid() || !boxB.IsValid() || !BoxesOverlap(boxA, boxB)) return 0;
     ZrgBoundingBox common = boxA;

@@ -63,12 +63,20 @@ int ZrDistance::ComputeCollisionDistances(ZrFaceMap* map1, ZrFaceMap* map2, int,
     // A search the host stopped keeps what it had found: no answer to trust.
     if (ZrGDBandMultiTess::DistanceBandFaceMinimize(band, *record) != 0 || DistanceIsInterrupted()) return -1;
 
+    // The search keeps the face pairs whose triangle boxes come within the safety distance on
+    // each axis; a pair farther apart than that (and the tessellation error) does not come that
+    // close. The entries are sorted by distance.
+    ZrArrayOfDistances& entries = record->ArrayOfDistances();
+    ZrSArray<sDISTANCE>& list = entries.GetEntries();
+    unsigned within = 0;
+    while (within < list.GetSize() && !(list[within].distance > safety + m_parameters.GlobalTessError())) ++within;
+    list.SetSize(within);
+
     bool found = false;
     double distance = DBL_MAX;
     ZrgVector3d point1, point2;
     const bool exact = map1 && map2 && map1->GetBrepData() && map2->GetBrepData() && !map1->GetBrepData()->IsFaceted() &&
                        !map2->GetBrepData()->IsFaceted();
-    ZrArrayOfDistances& entries = record->ArrayOfDistances();
     if (exact) {
         if (ComputeRealMinimumDistancesForCollision(entries, *map1, *map2, face1, face2, 0.0, found, distance, point1, point2) != 0) return -1;
     } else if (entries.GetNumberOfDistances() > 0) {

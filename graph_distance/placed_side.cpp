@@ -7,32 +7,6 @@
 #include "graph_distance/face_triangles.h"
 #include "graph_distance/place_vertex.h"
 
-namespace {
-
-// The box the kernel gives a run of corners: corner after corner, a bound moving only when strictly
-// passed (so that its signed zeros are the kernel's too); a corner that is not finite is left out.
-class CornerBox {
-public:
-    void Add(const double* p)
-    {
-        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return;
-        for (int a = 0; a < 3; ++a) {
-            if (p[a] < m_low[a]) m_low[a] = p[a];
-            if (p[a] > m_high[a]) m_high[a] = p[a];
-        }
-    }
-    ZrgBoundingBox Box() const
-    {
-        return m_low[0] <= m_high[0] ? ZrgBoundingBox({m_low[0], m_low[1], m_low[2]}, {m_high[0], m_high[1], m_high[2]}) : ZrgBoundingBox();
-    }
-
-private:
-    double m_low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
-    double m_high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-};
-
-}  // namespace
-
 ZrGDPlacedSide::ZrGDPlacedSide(const ZrGDPreparedFaces& prepared, const ZrMatrix* matrix, double epsilon)
     : m_prepared(prepared), m_matrix(matrix), m_placement(matrix), m_epsilon(epsilon), m_faces(static_cast<std::size_t>(prepared.FaceCount())),
       m_firstFacesNode(prepared.FacesRoot() < 0 ? 0 : prepared.FacesRoot())
@@ -64,15 +38,26 @@ ZrGDPlacedSide::PlacedFace& ZrGDPlacedSide::Face(int face)
     std::unique_ptr<PlacedFace>& slot = m_faces[static_cast<std::size_t>(face)];
     if (slot) return *slot;
     slot = std::make_unique<PlacedFace>();
-    const int count = m_prepared.GetFace(face).vertexCount;
-    slot->vertices.resize(3 * static_cast<std::size_t>(count));
-    CornerBox box;
-    for (int k = 0; k < count; ++k) {
-        double* p = &slot->vertices[3 * static_cast<std::size_t>(k)];
-        PlaceVertex(m_prepared.Vertex(face, k), m_matrix, p);
-        box.Add(p);
+    if (!m_matrix) {
+        slot->vertices = m_prepared.WidenedVertices(face);
+        return *slot;
     }
-    slot->box = box.Box();
+    const int count = m_prepared.GetFace(face).vertexCount;
+    slot->placedVertices.resize(3 * static_cast<std::size_t>(count));
+    double low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (int k = 0; k < count; ++k) {
+        double* p = &slot->placedVertices[3 * static_cast<std::size_t>(k)];
+        PlaceVertex(m_prepared.Vertex(face, k), m_matrix, p);
+        // As the kernel forms a box: a bound moves only when strictly passed; a corner that is not
+        // finite is left out.
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) continue;
+        for (int a = 0; a < 3; ++a) {
+            if (p[a] < low[a]) low[a] = p[a];
+            if (p[a] > high[a]) high[a] = p[a];
+        }
+    }
+    slot->vertices = slot->placedVertices.data();
+    if (low[0] <= high[0]) slot->box = ZrgBoundingBox({low[0], low[1], low[2]}, {high[0], high[1], high[2]});
     return *slot;
 }
 
@@ -81,35 +66,26 @@ const ZrgBoundingBox& ZrGDPlacedSide::FaceBox(int face) { return m_matrix ? Face
 ZrGDPlacedSide::PlacedFace& ZrGDPlacedSide::FaceWithBoxes(int face)
 {
     PlacedFace& placed = Face(face);
-    if (!placed.triangleBoxes.empty() || m_prepared.TriangleCount(face) == 0) return placed;
-    const int count = m_prepared.TriangleCount(face);
-    placed.triangleBoxes.reserve(static_cast<std::size_t>(count));
-    for (int t = 0; t < count; ++t) {
-        CornerBox box;
-        for (int c : m_prepared.GetTriangle(face, t).corners) box.Add(&placed.vertices[3 * static_cast<std::size_t>(c)]);
-        placed.triangleBoxes.push_back(box.Box());
-    }
-    // Children follow their parents: from the last node back, each is the union of what it holds.
     const ZrGDPreparedFaces::Face& record = m_prepared.GetFace(face);
+    if (!placed.triangleBoxes.empty() || record.recordTriangles == 0) return placed;
+    placed.triangleBoxes.resize(static_cast<std::size_t>(record.recordTriangles));
     placed.nodeBoxes.resize(static_cast<std::size_t>(record.nodeCount));
-    for (int k = record.nodeCount - 1; k >= 0; --k) {
-        const ZrGDPreparedFaces::Node& node = m_prepared.GetNode(record.root + k);
-        ZrgBoundingBox& out = placed.nodeBoxes[static_cast<std::size_t>(k)];
-        if (node.children >= 0) {
-            out = placed.nodeBoxes[static_cast<std::size_t>(node.children - record.root)];
-            out.Add(placed.nodeBoxes[static_cast<std::size_t>(node.children + 1 - record.root)]);
-            continue;
-        }
-        for (int i = node.first; i < node.first + node.count; ++i) out.Add(placed.triangleBoxes[static_cast<std::size_t>(m_prepared.TriangleAt(i))]);
-    }
+    m_prepared.BoxTriangles(face, placed.vertices, placed.triangleBoxes.data(), placed.nodeBoxes.data());
     return placed;
 }
 
-const ZrgBoundingBox& ZrGDPlacedSide::TriangleBox(int face, int number) { return FaceWithBoxes(face).triangleBoxes[static_cast<std::size_t>(number)]; }
-
-const ZrgBoundingBox& ZrGDPlacedSide::NodeTriangleBoxes(int face, int node)
+const ZrgBoundingBox* ZrGDPlacedSide::TriangleBoxes(int face)
 {
-    return FaceWithBoxes(face).nodeBoxes[static_cast<std::size_t>(node - m_prepared.GetFace(face).root)];
+    if (m_prepared.TriangleCount(face) == 0) return nullptr;
+    if (!m_matrix) return &m_prepared.TriangleBox(face, 0);
+    return FaceWithBoxes(face).triangleBoxes.data();
+}
+
+const ZrgBoundingBox* ZrGDPlacedSide::NodeTriangleBoxesOf(int face)
+{
+    if (m_prepared.TriangleCount(face) == 0) return nullptr;
+    if (!m_matrix) return &m_prepared.NodeTriangleBoxes(m_prepared.GetFace(face).root);
+    return FaceWithBoxes(face).nodeBoxes.data();
 }
 
 const ZrGDOrientedBox& ZrGDPlacedSide::NodeBox(int face, int node)

@@ -3,7 +3,8 @@
 // the search has placed of it so far. A face is placed when the search first reaches it: its
 // vertices in doubles, as PlaceVertex places them, and so its exact box. Its triangle boxes (with
 // the exact boxes of its hierarchy's nodes), the oriented boxes of its nodes and what a
-// measurement needs of a triangle are placed when a walk first asks for them. Nothing here
+// measurement needs of a triangle are placed when a walk first asks for them. A side without a
+// matrix places nothing: it reads the vertices and boxes kept with the prepared faces. Nothing here
 // outlives the search.
 #include <cstdint>
 #include <memory>
@@ -45,8 +46,12 @@ public:
     const ZrgBoundingBox& FaceBox(int face);
     // The box of triangle number of face (the kernel's sub-box of it), and the exact box of the
     // triangle boxes under a node of face's hierarchy.
-    const ZrgBoundingBox& TriangleBox(int face, int number);
-    const ZrgBoundingBox& NodeTriangleBoxes(int face, int node);
+    const ZrgBoundingBox& TriangleBox(int face, int number) { return TriangleBoxes(face)[number]; }
+    const ZrgBoundingBox& NodeTriangleBoxes(int face, int node) { return NodeTriangleBoxesOf(face)[node - m_prepared.GetFace(face).root]; }
+    // The same for all of face at once: its triangle boxes by triangle number, and the boxes of its
+    // hierarchy's nodes from its root on (null for a face without triangles).
+    const ZrgBoundingBox* TriangleBoxes(int face);
+    const ZrgBoundingBox* NodeTriangleBoxesOf(int face);
     // Triangle number of face, as a measurement takes it.
     const Triangle& MeasuredTriangle(int face, int number);
 
@@ -56,8 +61,9 @@ private:
         ZrgBoundingBox hull;
     };
     struct PlacedFace {
-        std::vector<double> vertices;  // three per vertex of the face
-        ZrgBoundingBox box;
+        const double* vertices = nullptr;   // three per vertex of the face: placedVertices, or the prepared ones without a matrix
+        std::vector<double> placedVertices;
+        ZrgBoundingBox box;                 // of placedVertices (without a matrix the prepared face's box serves)
         std::vector<ZrgBoundingBox> triangleBoxes;  // by triangle number, all or none
         std::vector<ZrgBoundingBox> nodeBoxes;      // by node (from the face's root), with the triangle boxes
         std::unique_ptr<Triangle[]> triangles;      // by triangle number, as measured

@@ -17,6 +17,28 @@ const char kPreparedKey = 0;
 
 using Point = double[3];
 
+// The box the kernel gives a run of corners: corner after corner, a bound moving only when strictly
+// passed (so that its signed zeros are the kernel's too); a corner that is not finite is left out.
+class CornerBox {
+public:
+    void Add(const double* p)
+    {
+        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return;
+        for (int a = 0; a < 3; ++a) {
+            if (p[a] < m_low[a]) m_low[a] = p[a];
+            if (p[a] > m_high[a]) m_high[a] = p[a];
+        }
+    }
+    ZrgBoundingBox Box() const
+    {
+        return m_low[0] <= m_high[0] ? ZrgBoundingBox({m_low[0], m_low[1], m_low[2]}, {m_high[0], m_high[1], m_high[2]}) : ZrgBoundingBox();
+    }
+
+private:
+    double m_low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    double m_high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+};
+
 // Splits items [begin, end) at their middle by key along the longest axis of box; the middle.
 template <class Key>
 int SplitAtMedian(std::vector<int>& items, int begin, int end, const ZrGDOrientedBox& box, Key key)
@@ -70,7 +92,46 @@ void ZrGDPreparedFaces::Build(const ZrAnySolidFaceTessData* records, int count)
     m_faces.assign(static_cast<std::size_t>(count), Face{});
     std::vector<int> vertexOf(std::max(m_coordinateCount, m_pool ? m_pool->coordinateCount : 0u), -1);
     for (int f = 0; f < count && m_whole; ++f) PrepareFace(f, records[f], vertexOf);
-    if (m_whole) BuildFacesHierarchy();
+    if (!m_whole) return;
+    BuildFacesHierarchy();
+    BoxAllFaces();
+}
+
+void ZrGDPreparedFaces::BoxAllFaces()
+{
+    m_widened.resize(3 * m_vertexOffsets.size());
+    for (std::size_t k = 0; k < m_vertexOffsets.size(); ++k)
+        for (std::size_t a = 0; a < 3; ++a) m_widened[3 * k + a] = m_coordinates[static_cast<std::size_t>(m_vertexOffsets[k]) + a];
+    m_triangleBoxes.resize(m_triangles.size());
+    m_nodeBoxes.resize(m_nodes.size());
+    for (int f = 0; f < FaceCount(); ++f) {
+        const Face& face = GetFace(f);
+        if (face.root >= 0)
+            BoxTriangles(f, WidenedVertices(f), &m_triangleBoxes[static_cast<std::size_t>(face.firstTriangle)],
+                         &m_nodeBoxes[static_cast<std::size_t>(face.root)]);
+    }
+}
+
+void ZrGDPreparedFaces::BoxTriangles(int face, const double* vertices, ZrgBoundingBox* triangleBoxes, ZrgBoundingBox* nodeBoxes) const
+{
+    const Face& record = GetFace(face);
+    for (int t = 0; t < record.recordTriangles; ++t) {
+        CornerBox box;
+        for (int c : GetTriangle(face, t).corners) box.Add(&vertices[3 * static_cast<std::size_t>(c)]);
+        triangleBoxes[t] = box.Box();
+    }
+    // Children follow their parents: from the last node back, each is the union of what it holds.
+    for (int k = record.nodeCount - 1; k >= 0; --k) {
+        const Node& node = GetNode(record.root + k);
+        ZrgBoundingBox& out = nodeBoxes[k];
+        if (node.children >= 0) {
+            out = nodeBoxes[node.children - record.root];
+            out.Add(nodeBoxes[node.children + 1 - record.root]);
+            continue;
+        }
+        out = ZrgBoundingBox();
+        for (int i = node.first; i < node.first + node.count; ++i) out.Add(triangleBoxes[TriangleAt(i)]);
+    }
 }
 
 void ZrGDPreparedFaces::PrepareFace(int number, const ZrAnySolidFaceTessData& record, std::vector<int>& vertexOf)

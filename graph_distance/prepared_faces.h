@@ -66,6 +66,21 @@ public:
     // The root of the hierarchy of the faces; -1 when no face has a triangle.
     int FacesRoot() const { return m_facesRoot; }
 
+    // What a side without a matrix measures and bounds with, kept for a whole tessellation: the
+    // vertices of face widened to doubles (three per vertex), its triangle boxes by triangle number,
+    // and the exact box of the triangle boxes under a node of a face's hierarchy.
+    const double* WidenedVertices(int face) const { return &m_widened[3 * static_cast<std::size_t>(GetFace(face).firstVertex)]; }
+    const ZrgBoundingBox& TriangleBox(int face, int number) const
+    {
+        return m_triangleBoxes[static_cast<std::size_t>(GetFace(face).firstTriangle + number)];
+    }
+    const ZrgBoundingBox& NodeTriangleBoxes(int node) const { return m_nodeBoxes[static_cast<std::size_t>(node)]; }
+    // The boxes of face's triangles with their corners at vertices (three doubles per vertex of the
+    // face), by triangle number, and the exact box of those under each node of the face's
+    // hierarchy, from its root on (corner after corner, a bound moving only when strictly passed,
+    // so that the boxes are the kernel's to their signed zeros; corners that are not finite are left out).
+    void BoxTriangles(int face, const double* vertices, ZrgBoundingBox* triangleBoxes, ZrgBoundingBox* nodeBoxes) const;
+
 private:
     // Items [begin, end) of a hierarchy under construction, to become node.
     struct Range {
@@ -75,6 +90,7 @@ private:
     void Build(const ZrAnySolidFaceTessData* records, int count);
     void PrepareFace(int number, const ZrAnySolidFaceTessData& record, std::vector<int>& vertexOf);
     void BuildFacesHierarchy();
+    void BoxAllFaces();
     // Gives the node of range two new children, [begin, middle) and [middle, end), still to build.
     void SplitNode(const Range& range, int middle, std::vector<Range>& pending);
 
@@ -93,4 +109,7 @@ private:
     std::vector<int> m_triangleOrder;
     std::vector<int> m_faceOrder;
     int m_facesRoot = -1;
+    std::vector<double> m_widened;
+    std::vector<ZrgBoundingBox> m_triangleBoxes;
+    std::vector<ZrgBoundingBox> m_nodeBoxes;
 };

@@ -154,15 +154,21 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
         double lower;
         int i, j;
     };
+    if (pa.TriangleCount(fa) == 0 || pb.TriangleCount(fb) == 0) return kNoPair;
     std::vector<Candidate> candidates;
     const ZrGDKernelSlack slack(a.FaceBox(fa), b.FaceBox(fb));
     double reach = slack.Beyond(best.squared);
+    const ZrgBoundingBox* trianglesA = a.TriangleBoxes(fa);
+    const ZrgBoundingBox* trianglesB = b.TriangleBoxes(fb);
+    const ZrgBoundingBox* nodesA = a.NodeTriangleBoxesOf(fa);
+    const ZrgBoundingBox* nodesB = b.NodeTriangleBoxesOf(fb);
+    const int rootA = pa.GetFace(fa).root, rootB = pb.GetFace(fb).root;
     WalkNodePairs(
         a, fa, b, fb,
         [&](int na, int nb) {
             // The exact boxes of the nodes' triangles first: when they already rule the pair out,
             // the oriented boxes need not be carried.
-            const double aligned = SquaredBoxGap(a.NodeTriangleBoxes(fa, na), b.NodeTriangleBoxes(fb, nb));
+            const double aligned = SquaredBoxGap(nodesA[na - rootA], nodesB[nb - rootB]);
             if (aligned > reach) return aligned;
             return std::max(aligned, OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb)));
         },
@@ -176,7 +182,7 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
                     const int j = pb.TriangleAt(l);
                     const Triangle& tb = b.MeasuredTriangle(fb, j);
                     if (tb.skipped) continue;
-                    double lower = SquaredBoxGap(a.TriangleBox(fa, i), b.TriangleBox(fb, j));
+                    double lower = SquaredBoxGap(trianglesA[i], trianglesB[j]);
                     if (lower > reach) continue;
                     lower = std::max(lower, FramesLowerBound(ta, tb));
                     if (lower > reach) continue;
@@ -213,14 +219,20 @@ double PreparedSubBoxBound(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb,
     // The least gap up to enough; node gaps bound their triangles' gaps from below, also as formed.
     double least = enough;
     bool found = false;
+    if (pa.TriangleCount(fa) == 0 || pb.TriangleCount(fb) == 0) return std::nextafter(enough, DBL_MAX);
+    const ZrgBoundingBox* trianglesA = a.TriangleBoxes(fa);
+    const ZrgBoundingBox* trianglesB = b.TriangleBoxes(fb);
+    const ZrgBoundingBox* nodesA = a.NodeTriangleBoxesOf(fa);
+    const ZrgBoundingBox* nodesB = b.NodeTriangleBoxesOf(fb);
+    const int rootA = pa.GetFace(fa).root, rootB = pb.GetFace(fb).root;
     WalkNodePairs(
-        a, fa, b, fb, [&](int na, int nb) { return BoxGapLowerBound(a.NodeTriangleBoxes(fa, na), b.NodeTriangleBoxes(fb, nb)); },
+        a, fa, b, fb, [&](int na, int nb) { return BoxGapLowerBound(nodesA[na - rootA], nodesB[nb - rootB]); },
         [&](double gap) { return gap <= least; },
         [&](const Node& x, const Node& y) {
             for (int k = x.first; k < x.first + x.count; ++k) {
-                const ZrgBoundingBox& boxA = a.TriangleBox(fa, pa.TriangleAt(k));
+                const ZrgBoundingBox& boxA = trianglesA[pa.TriangleAt(k)];
                 for (int l = y.first; l < y.first + y.count; ++l) {
-                    const double gap = BoxGapLowerBound(boxA, b.TriangleBox(fb, pb.TriangleAt(l)));
+                    const double gap = BoxGapLowerBound(boxA, trianglesB[pb.TriangleAt(l)]);
                     if (gap <= least) least = gap, found = true;
                 }
             }

@@ -97,8 +97,9 @@ public:
     // vertex that cannot be projected.
     int ComputeProjectedBox(const ZrHLRView& view);
     // Sorts a face of 20 triangles or more into the quadrant lists around its box centre, when
-    // that costs fewer than 2n + 1 list entries. 0; -1 without tessellation or for a vertex that
-    // cannot be projected.
+    // that costs fewer than 2n + 1 list entries, and keeps the view-plane box of every entry of
+    // the list in use. 0; -1 without tessellation or for a vertex that cannot be projected (a
+    // smaller face then keeps no boxes).
     int BuildQuadrantLists(const ZrHLRView& view);
     // The crossings of this face's curves (edges, then silhouettes) with other's: each curve is
     // split where it lies behind, and its new pieces hidden by the other face are marked hidden.

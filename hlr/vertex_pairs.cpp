@@ -2,9 +2,7 @@
 #include "hlr/vertex_pairs.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "zrmivo/collision_boxes.h"
 
 void MakeOrderedIndexPair(ZrHLRIndexPair& pair, int a, int b)
 {
@@ -14,8 +12,10 @@ void MakeOrderedIndexPair(ZrHLRIndexPair& pair, int a, int b)
 
 void SortIndexPairs(ZrTArray<ZrHLRIndexPair>& pairs)
 {
-    if (pairs.GetSize() < 2) return;
-    std::qsort(pairs.GetData(), pairs.GetSize(), sizeof(ZrHLRIndexPair), ZrCollisionBrepBoxes::CompareBoxIntersect);
+    // The order of ZrCollisionBrepBoxes::CompareBoxIntersect (first, then second, as signed ints),
+    // inlined: these sorts run over every side of every face.
+    std::sort(pairs.begin(), pairs.end(),
+              [](const ZrHLRIndexPair& a, const ZrHLRIndexPair& b) { return a.first != b.first ? a.first < b.first : a.second < b.second; });
 }
 
 void KeepPairsOccurringOnce(ZrTArray<ZrHLRIndexPair>& pairs)

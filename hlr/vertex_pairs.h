@@ -25,6 +25,8 @@ struct ZrHLRVertexChain {
 
 // pair := (min(a, b), max(a, b)).
 void MakeOrderedIndexPair(ZrHLRIndexPair& pair, int a, int b);
+// Sorts by first index, then second, as signed ints (the order of
+// ZrCollisionBrepBoxes::CompareBoxIntersect).
 void SortIndexPairs(ZrTArray<ZrHLRIndexPair>& pairs);
 // Keep, in order, the pairs of a sorted list that occur once / the pairs that occur two or more
 // times (each once). A list of fewer than two pairs stays as it is.

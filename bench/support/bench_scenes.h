@@ -1,6 +1,7 @@
 #pragma once
 // Scenes shared by the benchmark programs: CGAL's sample meshes read from OFF files, scaled to unit
-// size; tori whose triangle and face counts can be doubled; seeded random rigid poses; medians.
+// size; tori whose triangle and face counts can be doubled; seeded random rigid poses; views;
+// medians.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ ZrTestMesh MakeTorusMesh(const ZrgVector3d& centre, double R, double r, int arou
 // count rigid placements (row vectors: p' = p·R + t): rotations uniform over SO(3), translations
 // uniform in the ball of radius reach; the same seed gives the same poses.
 std::vector<ZrMatrix> RandomRigidPoses(unsigned count, double reach, unsigned seed);
+
+// The orthographic view (row vectors) of a viewer on the side of eye looking at the origin: view z
+// runs towards the viewer, x across (horizontal unless eye is nearly vertical).
+ZrMatrix OrthographicViewFrom(ZrgVector3d eye);
 
 // The median of the values (0 for none).
 double Median(std::vector<double> values);

@@ -10,6 +10,7 @@
 #include "demo_parts.h"
 #include "demo_sections.h"
 #include "zrkernel/representation_item.h"
+#include "zrkernel/tess_data_pointer.h"
 #include "zrmivo/distance.h"
 
 namespace {
@@ -63,6 +64,31 @@ void WriteSvg(const std::string& path, const DemoEdges& first, const DemoEdges& 
     std::fclose(file);
 }
 
+// The collision-distance mode on the same pair: which face pairs come within a safety distance,
+// the closest of them measured on the exact faces. One safety distance a tenth short of the
+// parts' distance, one a tenth beyond it.
+void PrintCollisionDistances(const DemoPart& first, const DemoPart& second, const ZrBrepModel& cover, const ZrBrepModel& nut, double exact)
+{
+    const ZrPtr<ZrAnyTessDataPointer> pointer1(new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(first.data->GetTessellation().Get()), -1));
+    const ZrPtr<ZrAnyTessDataPointer> pointer2(new ZrAnyTessDataPointer(ZrPtr<ZrAnyTessData>(second.data->GetTessellation().Get()), -1));
+    std::printf("collision-distance mode (contact limit 1, no global tessellation error):\n");
+    for (const double safety : {0.9 * exact, 1.1 * exact}) {
+        ZrDistanceParameters params(kTolerance, pointer1.Get(), pointer2.Get(), false);
+        params.SetCheckCollisionDistances(true, safety, 1.0, 0.0, true);
+        ZrSArray<ZrDistanceResult> results;
+        const int status = ZrDistance::Calculate(cover, nut, params, results);
+        if (status != 0 || results.GetSize() != 1) {
+            std::printf("  safety distance %.3f: status %d, no face pair comes that close\n", safety, status);
+            continue;
+        }
+        const ZrCollisionDistanceResult& record = *results[0].CollisionResult();
+        double real = 0.0;
+        const bool measured = record.GetRealFirstDistance(real);
+        std::printf("  safety distance %.3f: status %d, %d face pairs within it; the closest %s %.6f apart\n", safety, status,
+                    record.ArrayOfDistances().GetNumberOfDistances(), measured ? "on the exact faces" : "on the tessellations", results[0].Result());
+    }
+}
+
 void RunBrepDistance(const std::string& outputDir)
 {
     DemoPart first, second;
@@ -104,6 +130,7 @@ void RunBrepDistance(const std::string& outputDir)
     const std::string path = outputDir + "/brep_distance.svg";
     WriteSvg(path, PartEdges(first, nullptr), PartEdges(second, &placement), onCover, onNut, exact);
     std::printf("wrote %s\n", path.c_str());
+    PrintCollisionDistances(first, second, *cover, *nut, exact);
 }
 
 const DemoRegistration registration(56, "minimum distance between two exact parts", RunBrepDistance);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "demo_sections.h"
+#include "demo_view.h"
 #include "zrkernel/representation_item.h"
 #include "zrkernel/stored_tess_data.h"
 #include "zrkernel/tess_data_pointer.h"
@@ -48,19 +49,6 @@ ZrPtr<ZrStoredSTessData> MakeBlock(std::vector<std::pair<int, int>>& edges)
     return tess;
 }
 
-ZrMatrix ViewFrom(ZrgVector3d eye)
-{
-    eye.Normalize();
-    ZrgVector3d x = Cross(ZrgVector3d(0, 0, 1), eye);
-    x.Normalize();
-    const ZrgVector3d y = Cross(eye, x);
-    const ZrgVector3d axes[3] = {x, y, eye};
-    ZrMatrix view;
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) view(r, c) = axes[c].Data()[r];
-    return view;
-}
-
 struct Picture {
     std::vector<Polyline> everything;  // the scene, hidden parts included (view space)
     std::vector<Polyline> visible;
@@ -84,6 +72,7 @@ void WriteSvg(const std::string& path, const Picture& picture)
     std::fprintf(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\">\n", kWidth, kHeight);
     std::fprintf(file, "<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", kWidth, kHeight);
     std::fprintf(file, "<text x=\"%.0f\" y=\"28\" font-size=\"17\">Hidden-line view of a block and wires behind it</text>\n", kMargin);
+    std::fprintf(file, "<text x=\"%.0f\" y=\"44\" font-size=\"12\" fill=\"#555555\">seen from the direction (1.2, -2, 1.5), z upwards</text>\n", kMargin);
     const auto draw = [&](const Polyline& line, const char* style) {
         std::fprintf(file, "<polyline fill=\"none\" %s points=\"", style);
         for (const ZrgVector3d& p : line) std::fprintf(file, "%.1f,%.1f ", u(p), v(p));
@@ -112,7 +101,7 @@ void WriteSvg(const std::string& path, const Picture& picture)
 
 void RunHiddenLines(const std::string& outputDir)
 {
-    const ZrMatrix viewMatrix = ViewFrom({1.2, -2.0, 1.5});
+    const ZrMatrix viewMatrix = DemoViewFrom({1.2, -2.0, 1.5});
     ZrHLRMap map;
     map.Initialise(viewMatrix, ZrMatrix(), 1.0, 1.0);
 

@@ -11,6 +11,7 @@
 
 #include "demo_parts.h"
 #include "demo_sections.h"
+#include "demo_view.h"
 #include "demo_svg.h"
 #include "zrkernel/representation_item.h"
 #include "zrkernel/tess_data_pointer.h"
@@ -26,18 +27,6 @@ using Points = std::vector<ZrgVector3d>;
 struct Segment2 {
     ZrgVector3d a, b;
 };
-
-ZrMatrix ViewFrom(ZrgVector3d eye)
-{
-    eye.Normalize();
-    ZrgVector3d x = Cross(std::fabs(eye.z) < 0.9 ? ZrgVector3d(0, 0, 1) : ZrgVector3d(0, 1, 0), eye);
-    x.Normalize();
-    const ZrgVector3d axes[3] = {x, Cross(eye, x), eye};
-    ZrMatrix view;
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) view(r, c) = axes[c].Data()[r];
-    return view;
-}
 
 double DistanceToSegment(const ZrgVector3d& p, const Segment2& s)
 {
@@ -57,7 +46,7 @@ void WriteView(const std::string& outputDir, int number, const ZrgVector3d& eye,
 {
     const ZrStoredSTessData& tess = *part.data->GetTessellation();
     ZrHLRMap map;
-    map.Initialise(ViewFrom(eye), ZrMatrix(), 1.0, 1.0);
+    map.Initialise(DemoViewFrom(eye), ZrMatrix(), 1.0, 1.0);
     ZrTArray<int> ids;
     for (int f = 0; f < tess.GetNbFaces(); ++f) ids.Add(f + 1);
     ZrTArray<ZrgPolyLine*> lines;

@@ -31,6 +31,10 @@ class ZrArrayOfTessData;
 class ZrMatrix;
 class ZrPolyBrepData;
 
+// The status of a step given a null input, or data that cannot give what the step needs (no pool,
+// no face boxes, no face entities, an active position out of range).
+inline constexpr int kSolidIntersectNoInput = 1;
+
 // Class codes of points (the vertex classes) and of new triangles (a face record's classes).
 inline constexpr unsigned char kSolidClassUnclassified = 1;  // point present at creation / triangle copied unsplit
 inline constexpr unsigned char kSolidClassInside = 2;        // inside the other solid
@@ -53,7 +57,7 @@ public:
 
     // A new object on a stored surface tessellation with face records (tess), a per-face array of
     // tessellations (faces) or poly-brep data (data), placed by matrix (null: identity, not owned).
-    // distances is stored and never read. 0 with out set (the caller deletes it); 1 for a null input
+    // distances is stored and never read. 0 with out set (the caller deletes it); kSolidIntersectNoInput for a null input
     // (and for poly-brep data whose face boxes cannot be computed), -1 for a tessellation whose face
     // records' triangle counts do not fit its arrays, out then unchanged; an array without owner pool
     // or poly-brep data without pool throws ZrStrongAssertFailed. The input is never changed and
@@ -106,7 +110,7 @@ public:
     int ClassifyPoint(const ZrgVector3d& point, const ZrgVector3d* direction, bool onSurfaceAnswers8, double surfaceTolerance,
                       char& cls, ZrgVector3d* surfaceNormal) const;
     // The same parity test over every triangle, without index or restarts: edge hits count half,
-    // corner hits nothing, the ceiling of the sum decides. 0, or 1 when poly-brep data cannot give a
+    // corner hits nothing, the ceiling of the sum decides. 0, or kSolidIntersectNoInput when poly-brep data cannot give a
     // face's triangles.
     int ClassifyVertex(const ZrgVector3d& point, const ZrgVector3d* direction, char& cls) const;
 
@@ -143,7 +147,7 @@ private:
                          const ZrAnyTessData* tessInput, const ZrMatrix* matrix, const ZrSArray<sDISTANCE>* distances);
     // Stores the tolerance and builds the face records against workBox. 0 or BuildFaceRecord's status.
     int Initialise(const ZrgBoundingBox& workBox, double tolerance);
-    // Sizes the vertex classes to the pool: 1 below the initial point count, 8 above. 0; 1 without pool.
+    // Sizes the vertex classes to the pool: 1 below the initial point count, 8 above. 0; kSolidIntersectNoInput without pool.
     int IntialiseClassVertex();
     // No active face record holds a triangle of class 2.
     bool IsFullContact() const;

@@ -185,6 +185,12 @@ TEST(CollisionMode, BeyondTheSafetyDistanceOrWithoutOneAtAll)
     ASSERT_EQ(ZrDistance::Calculate(*a.item, *b.item, CollisionMode(a.pointer, b.pointer), out), 0);
     EXPECT_EQ(out.GetSize(), 0u);
 
+    // A cylinder of radius 1 on the z axis and a block whose edge stands 0.2728 from it along the
+    // diagonal: their triangle boxes come within 0.2 on each axis, the pair does not.
+    const TessellatedBrep cylinder(MakeBrepCylinder(1.0, 2.0), 0.01), block(MakeBrepBlockAt({0.9, 0.9, 0}, {1.9, 1.9, 2}));
+    ASSERT_EQ(ZrDistance::Calculate(*cylinder.item, *block.item, CollisionMode(cylinder.pointer, block.pointer), out), 0);
+    EXPECT_EQ(out.GetSize(), 0u);
+
     // The references-only constructor leaves the window without upper end (safety -1): every
     // face pair counts, the separated spheres too.
     ZrDistanceParameters open(1e-7, a.pointer.Get(), b.pointer.Get(), false);

@@ -101,6 +101,7 @@ TEST(PointBody, RefusalsAndInterruptionsGiveNoResult)
     const ZrTestSolid cube = MakeCubePolyBrep({0, 0, 0}, 1.0);
     const ZrPtr<ZrRepresentationItem> plainPoint = PlainlyPlaced(PointItem({0.5, 0.5, 3}));
     const ZrPtr<ZrRepresentationItem> point = PointItem({0.5, 0.5, 3});
+    const ZrPtr<ZrRepresentationItem> nanPoint = PointItem({std::nan(""), 0.5, 3});
     for (const bool brep : {true, false}) {
         SCOPED_TRACE(brep ? "B-rep" : "poly-brep");
         const ZrRepresentationItem& body = brep ? static_cast<const ZrRepresentationItem&>(*block.item) : *cube.item;
@@ -108,6 +109,8 @@ TEST(PointBody, RefusalsAndInterruptionsGiveNoResult)
         params.SetAnyTessArg2(brep ? block.pointer.Get() : cube.tessellation.Get());
         ZrSArray<ZrDistanceResult> out;
         EXPECT_EQ(ZrDistance::Calculate(*plainPoint, body, params, out), -1);
+        EXPECT_EQ(out.GetSize(), 0u);
+        EXPECT_EQ(ZrDistance::Calculate(*nanPoint, body, params, out), -1);
         EXPECT_EQ(out.GetSize(), 0u);
         {
             // A search the host stops is no success.
@@ -124,6 +127,10 @@ TEST(PointBody, RefusalsAndInterruptionsGiveNoResult)
 TEST(CurveBody, SegmentAboveTheBlockThroughEachPath)
 {
     const TessellatedBrep block(UnitBlock());
+    // The same block given at [0, 1] x [0, 1] x [-1, 0] and lifted by its item's placement: the box
+    // path places the face boxes and the vertices by it.
+    const TessellatedBrep lifted(MakeBrepBlockAt({0, 0, -1}, {1, 1, 0}));
+    lifted.item->SetTransformation(MakeTranslation({0, 0, 1}).Get());
     const ZrTestSolid cube = MakeCubePolyBrep({0, 0, 0}, 1.0);
     const ZrPtr<ZrCurve> segment = CurveItem(Segment({-1, 0.5, 3}, {2, 0.5, 3}));
     const ZrPtr<ZrStoredWTessData> polyline = MakePolylineTess({{-1, 0.5, 3}, {2, 0.5, 3}});
@@ -135,6 +142,7 @@ TEST(CurveBody, SegmentAboveTheBlockThroughEachPath)
     };
     const Case cases[] = {
         {"B-rep, box path", block.item.Get(), block.Array(), nullptr},
+        {"placed B-rep, box path", lifted.item.Get(), lifted.Array(), nullptr},
         {"B-rep, polyline path", block.item.Get(), nullptr, block.pointer.Get()},
         {"poly-brep", cube.item.Get(), nullptr, cube.tessellation.Get()},
     };

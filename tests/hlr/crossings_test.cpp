@@ -1,5 +1,5 @@
-// Crossings of hidden-line elements: the 2D segment kernels, the depth rule that gives a crossing
-// to the curve behind, and a wire cut where it passes under a face.
+// Crossings of hidden-line elements: the 2D segment kernels and the depth rule that gives a
+// crossing to the curve behind (a wire cut under a face: hlr_map_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,35 +133,6 @@ TEST(HLRCrossings, CurveNotProjectedFails)
     ZrTArray<double> onA, onB;
     EXPECT_EQ(FindCurveCrossings(*a.edge, onA, unprojected, onB), -1);
     EXPECT_EQ(FindCurveCrossings(unprojected, onB, *a.edge, onA), -1);
-}
-
-// A wire at z = 0 under the square [-1, 1]^2 at z = 1: the wire is cut at the square's sides, its
-// middle hidden; the square's boundary is not cut by the wire.
-TEST(HLRCrossings, WireUnderSquareKeepsItsEndsOnly)
-{
-    ZrHLRMap map;
-    map.Initialise(ZrMatrix(), ZrMatrix(), 1.0, 1.0);
-    const ZrPtr<ZrStoredSTessData> square = MakeSquareTess(1.0, 1.0);
-    ZrTArray<int> ids;
-    ids.Add(1);
-    ASSERT_EQ(map.AddRepItemS(MakeSurfaceItem(ZrPtr<ZrAnyTessData>(square.Get()), -1), ids), 0);
-    const ZrPtr<ZrStoredWTessData> wire = MakePolylineTess({{-2, 0, 0}, {2, 0, 0}});
-    ASSERT_EQ(map.AddPolylineW(wire, nullptr, 2), 0);
-    ASSERT_EQ(map.Calculate(), 0);
-    ZrTestHLRLines out;
-    ASSERT_EQ(out.Read(map), 0);
-    std::vector<std::vector<ZrgVector3d>> wirePieces;
-    int squareLines = 0;
-    for (unsigned i = 0; i < out.lines.GetSize(); ++i) {
-        if (out.ids[static_cast<int>(i)] == 2) wirePieces.push_back(out.Points()[i]);
-        else if (out.Points()[i].size() == 5) ++squareLines;
-    }
-    EXPECT_EQ(squareLines, 1);
-    EXPECT_EQ(out.lines.GetSize(), 3u);
-    ASSERT_EQ(wirePieces.size(), 2u);
-    const std::vector<std::vector<ZrgVector3d>> expected = {{{-2, 0, 0}, {-1, 0, 0}}, {{1, 0, 0}, {2, 0, 0}}};
-    for (const auto& e : expected)
-        EXPECT_EQ(std::count_if(wirePieces.begin(), wirePieces.end(), [&](const auto& piece) { return SamePolyline(piece, e, 1e-7); }), 1);
 }
 
 }  // namespace

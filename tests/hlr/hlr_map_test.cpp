@@ -250,7 +250,9 @@ TEST(HLRMap, FacesShareEdgesWithinOneCallOnly)
     EXPECT_EQ(curves.GetSize(), 24u);
 }
 
-// A square at z = 1 hides the wire under it; wires beside it or above it stay visible.
+// A square at z = 1 hides the wire under it; wires beside it or above it stay visible; a wire
+// from (-2, 0) to (2, 0) under it keeps its two ends outside the square, and the wire cuts nothing
+// of the square's boundary.
 TEST(HLRMap, SquareHidesTheWireUnderIt)
 {
     ZrHLRMap map;
@@ -262,26 +264,33 @@ TEST(HLRMap, SquareHidesTheWireUnderIt)
     const ZrPtr<ZrStoredWTessData> under = MakePolylineTess({{-0.5, 0, 0}, {0.5, 0, 0}});
     const ZrPtr<ZrStoredWTessData> beside = MakePolylineTess({{2, 0, 0}, {3, 0, 0}});
     const ZrPtr<ZrStoredWTessData> above = MakePolylineTess({{-0.5, 0.2, 2}, {0.5, 0.2, 2}});
+    const ZrPtr<ZrStoredWTessData> across = MakePolylineTess({{-2, 0, 0}, {2, 0, 0}});
     ASSERT_EQ(map.AddPolylineW(under, nullptr, 2), 0);
     ASSERT_EQ(map.AddPolylineW(beside, nullptr, 3), 0);
     ASSERT_EQ(map.AddPolylineW(above, nullptr, 4), 0);
+    ASSERT_EQ(map.AddPolylineW(across, nullptr, 5), 0);
     ASSERT_EQ(map.Calculate(), 0);
     ZrTestHLRLines out;
     ASSERT_EQ(out.Read(map), 0);
     std::vector<int> delivered(out.ids.begin(), out.ids.end());
     std::sort(delivered.begin(), delivered.end());
-    EXPECT_EQ(delivered, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(delivered, (std::vector<int>{1, 3, 4, 5, 5}));
+    const std::vector<std::vector<ZrgVector3d>> acrossPieces = {{{-2, 0, 0}, {-1, 0, 0}}, {{1, 0, 0}, {2, 0, 0}}};
+    std::vector<bool> found(2, false);
     for (unsigned i = 0; i < out.lines.GetSize(); ++i) {
         const std::vector<ZrgVector3d> line = out.Points()[i];
         const int id = out.ids[static_cast<int>(i)];
         if (id == 1) {
             EXPECT_EQ(line.size(), 5u);  // the square's boundary, one closed chain
+        } else if (id == 5) {
+            for (int k = 0; k < 2; ++k) found[static_cast<std::size_t>(k)] = found[static_cast<std::size_t>(k)] || SamePolyline(line, acrossPieces[static_cast<std::size_t>(k)], 1e-7);
         } else {
             const std::vector<ZrgVector3d> expected =
                 id == 3 ? std::vector<ZrgVector3d>{{2, 0, 0}, {3, 0, 0}} : std::vector<ZrgVector3d>{{-0.5, 0.2, 0}, {0.5, 0.2, 0}};
             EXPECT_TRUE(SamePolyline(line, expected, 1e-7));
         }
     }
+    EXPECT_TRUE(found[0] && found[1]);
 }
 
 // A second Calculate on the same inputs changes nothing; one after new inputs refuses.
