@@ -15,6 +15,7 @@
 #include "zrkernel/stored_tess_data.h"
 #include "zrkernel/triangle_walk.h"
 #include "zrmivo/comparison.h"
+#include "zrtolm/surface_elementary.h"
 
 namespace {
 
@@ -214,4 +215,36 @@ TEST(ImprintRegions, AFaceWidenedOnOnePlaneIsReportedPartByPart)
     EXPECT_EQ(sets[1]->GetItems().GetSize(), 0u);
     ASSERT_EQ(sets[2]->GetItems().GetSize(), 1u) << "the added part";
     EXPECT_NEAR(TessellatedItemArea(*sets[2]->GetItems()[0]), 1.0, 1e-6);
+}
+
+TEST(ImprintRegions, ACylinderCutAndTurnedHalfATurnMatchesTheWholeFace)
+{
+    // The old face of r = 1, h = 1, turned half a turn about its axis and cut at mid-height into two
+    // one-face models; the new the whole face. The old circle at mid-height crosses the new seam
+    // (split there), the old seams cut the new face at u = pi: every part is found.
+    ZrgAxis2Placement turned;
+    ASSERT_EQ(turned.Set(ZrgVector3d(0.0, 0.0, 0.0), ZrgVector3d(-1.0, 0.0, 0.0), ZrgVector3d(0.0, -1.0, 0.0), 0), 0);
+    ZrSArray<ZrPtr<ZrBrepModel>> before, after;
+    for (const double v0 : {0.0, 0.5}) {
+        ZrgCylinder* cylinder = nullptr;
+        ASSERT_EQ(ZrgCylinder::Create(turned, 1.0, cylinder), 0);
+        const ZrPtr<ZrgSurface> half(cylinder);
+        ASSERT_EQ(half->SetDomain(ZrgDomain(0.0, v0, 2.0 * M_PI, v0 + 0.5)), 0);
+        ZrBrepData* data = MakeBrepFaceOnSurface(*half);
+        ASSERT_NE(data, nullptr);
+        before.Add(ZrPtr<ZrBrepModel>(new ZrBrepModel(data)));
+    }
+    after.Add(ZrPtr<ZrBrepModel>(new ZrBrepModel(MakeBrepCylinderFace(1.0, 1.0))));
+    ZrSArray<ZrCompareResult> oldResults, newResults;
+    ZrSArray<ZrSet*> sets;
+    ASSERT_EQ(CompareZrSurfaces(before, after, 0.01, oldResults, newResults, &sets, nullptr, nullptr, nullptr), 0);
+    std::vector<ZrPtr<ZrSet>> owned(sets.begin(), sets.end());
+    ASSERT_EQ(oldResults.GetSize(), 2u);
+    EXPECT_TRUE(oldResults[0].unchanged);
+    EXPECT_TRUE(oldResults[1].unchanged);
+    ASSERT_EQ(newResults.GetSize(), 1u);
+    EXPECT_TRUE(newResults[0].unchanged);
+    ASSERT_EQ(sets.GetSize(), 3u);
+    EXPECT_EQ(sets[1]->GetItems().GetSize(), 0u);
+    EXPECT_EQ(sets[2]->GetItems().GetSize(), 0u);
 }
