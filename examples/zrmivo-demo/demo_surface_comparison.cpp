@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "demo_items.h"
 #include "demo_sections.h"
 #include "zrkernel/brep_data.h"
-#include "zrkernel/stored_tess_data.h"
-#include "zrkernel/triangle_walk.h"
 #include "zrmivo/comparison.h"
 
 namespace {
@@ -24,27 +23,6 @@ constexpr double kTolerance = 0.01;
 constexpr double kLift = 0.3;
 constexpr double kWidth = 900.0;
 constexpr double kHeight = 700.0;
-
-using Triangle = std::array<ZrgVector3d, 3>;
-
-// The triangles of an item's tessellation, placed by the item's transformation.
-std::vector<Triangle> ItemTriangles(const ZrRepresentationItem& item)
-{
-    std::vector<Triangle> triangles;
-    const auto* model = DynamicCast<const ZrPolyBrepModel>(&item, kZrKindPolyBrepModel);
-    const ZrAnyTessData* tessellation = model ? model->GetTessellation() : nullptr;
-    if (!tessellation) return triangles;
-    const float* p = tessellation->GetPointCoordinates();
-    const ZrPtr<ZrTransformation3d> transformation = item.GetTransformation();
-    ZrTessTriangleWalk walk(tessellation);
-    int o[3];
-    while (walk.NextTriangleIndices(o) == 0) {
-        Triangle t;
-        for (int k = 0; k < 3; ++k) t[k] = transformation->TransformPoint(ZrgVector3d(p[o[k]], p[o[k] + 1], p[o[k] + 2]));
-        triangles.push_back(t);
-    }
-    return triangles;
-}
 
 // Oblique view: x to the right, z up, y going back up and to the right.
 struct View {
@@ -72,7 +50,7 @@ void WritePicture(const std::string& path, const ZrSArray<ZrSet*>& sets, const Z
     const char* fills[3] = {"#b0b0b0", "#d000d0", "#2050e0"};
     for (int s = 0; s < 3; ++s)
         for (const ZrPtr<ZrRepresentationItem>& item : sets[s]->GetItems())
-            for (const Triangle& t : ItemTriangles(*item))
+            for (const DemoTriangle& t : ItemTriangles(*item))
                 std::fprintf(file, "<polygon fill=\"%s\" fill-opacity=\"0.5\" stroke=\"%s\" stroke-width=\"0.2\" points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\"/>\n",
                              fills[s], fills[s], view.X(t[0]), view.Y(t[0]), view.X(t[1]), view.Y(t[1]), view.X(t[2]), view.Y(t[2]));
     const char* labels[3] = {"unchanged: found on the old version", "old version, not found on the new (moved away)",
