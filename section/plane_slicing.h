@@ -8,7 +8,6 @@
 //                                    CutTriangles*, CutTriangleFans*, CutTriangleStripes*
 //   section/polygon_slicing.cpp      CollectPolygonCrossings, SlicePolygons
 //   section/duplicate_segments.cpp   RemoveDuplicateSegments
-#include <memory>
 
 #include "zrkernel/point_pool.h"
 #include "zrkernel/poly_brep_entities.h"
@@ -31,30 +30,6 @@ inline double PlaneValue(const ZrgVector3d& normal, double offset, const float* 
     return normal.x * static_cast<double>(v[0]) + normal.y * static_cast<double>(v[1]) + normal.z * static_cast<double>(v[2]) + offset;
 }
 inline double PlaneOffset(const ZrgVector3d& point, const ZrgVector3d& normal) { return -Dot(normal, point); }
-
-// The side of the plane of every point of a pool, by the values that TriangleStraddlesPlane
-// computes: a triangle whose three corners lie strictly on one side can be passed over without
-// reading its coordinates again. Offsets that are not a point's first coordinate or lie outside
-// the pool are never passed over, so that the cut itself judges (or rejects) them.
-class PoolPlaneSides {
-public:
-    PoolPlaneSides(const ZrPoolOfPoints* pool, const ZrgVector3d& point, const ZrgVector3d& normal);
-    // True when the points at the three offsets lie strictly on one side of the plane.
-    bool OnOneSide(int a, int b, int c) const { return (Side(a) & Side(b) & Side(c)) != 0; }
-
-private:
-    // By coordinate offset: kAbove or kBelow at the first coordinate of a point strictly off the
-    // plane; 0 for a point in it and at every other offset.
-    static constexpr unsigned char kAbove = 1;
-    static constexpr unsigned char kBelow = 2;
-    unsigned char Side(int offset) const
-    {
-        const unsigned u = static_cast<unsigned>(offset);
-        return u < m_size ? m_sides[u] : 0;
-    }
-    unsigned m_size = 0;
-    std::unique_ptr<unsigned char[]> m_sides;
-};
 
 // False when the three vertices lie strictly on one side of the plane; a vertex in the plane
 // makes the triangle count.

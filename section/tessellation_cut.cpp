@@ -1,7 +1,10 @@
 // ZrSection::Cut on poly-brep data: each entity array in use is sliced in the fixed array order.
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "section/plane_slicing.h"
+#include "section/prepared_triangles.h"
 #include "zrkernel/poly_brep_data.h"
 #include "zrmivo/section.h"
 
@@ -22,24 +25,25 @@ enum EntityKindBit : int {
 // The running squared tolerance each triangle-based array starts with.
 constexpr double kInitialRunningTolerance = 1.0;
 
-int Corner(const ZrTriangle& triangle, int k) { return triangle.Point(k); }
-int Corner(const ZrTriangleNoNormal& triangle, int k) { return triangle.points[k]; }
-
-// Slices every triangle of a single-triangle array into segments. Triangles wholly on one side
-// are passed over on the sides of their corners, read once per point.
+// Slices every triangle of a single-triangle array of data into segments. Only the triangles the
+// plane may reach by the data's kept box hierarchy are read, in array order, so that the running
+// tolerance sees them as a cut of every triangle would.
 template <class Triangle, class CutOne>
-void CutEachTriangle(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<Triangle>& triangles, const ZrgVector3d& point, const ZrgVector3d& normal,
-                     CutOne cutOne, ZrSArray<ZrPtr<ZrgCurve>>& segments)
+void CutReachedTriangles(const ZrPolyBrepData& data, bool withNormals, const ZrSArray<Triangle>& triangles, const ZrgVector3d& point,
+                         const ZrgVector3d& normal, CutOne cutOne, ZrSArray<ZrPtr<ZrgCurve>>& segments)
 {
-    const PoolPlaneSides sides(pool, point, normal);
+    std::vector<std::uint64_t> reached;
+    ZrSectionPreparedTriangles::Of(data, withNormals).MarkReached(point, normal, reached);
+    const ZrPtr<ZrPoolOfPoints> pool(data.GetPool());
     double running = kInitialRunningTolerance;
     // Gathered first, so that the list grows once rather than by its growth rule.
     std::vector<ZrPtr<ZrgCurve>> found;
-    for (const Triangle& triangle : triangles) {
-        if (sides.OnOneSide(Corner(triangle, 0), Corner(triangle, 1), Corner(triangle, 2))) continue;
-        ZrgCurve* segment = nullptr;
-        if (cutOne(pool, point, normal, triangle, running, segment) == 1) found.emplace_back(segment);
-    }
+    for (std::size_t word = 0; word < reached.size(); ++word)
+        for (std::uint64_t bits = reached[word]; bits != 0; bits &= bits - 1) {
+            const int triangle = static_cast<int>(64 * word) + std::countr_zero(bits);
+            ZrgCurve* segment = nullptr;
+            if (cutOne(pool, point, normal, triangles[triangle], running, segment) == 1) found.emplace_back(segment);
+        }
     segments.Alloc(segments.GetSize() + static_cast<unsigned>(found.size()));
     for (const ZrPtr<ZrgCurve>& segment : found) segments.Add(segment);
     RemoveDuplicateSegments(segments);
@@ -83,17 +87,18 @@ int ZrSection::CreatePlanarSectionCurves(const ZrPolyBrepData& data, const ZrgVe
     const int mask = data.GetEntityKindMask();
     const ZrPtr<ZrPoolOfPoints> pool(data.GetPool());
     int sliced = 0;
-    auto slice = [&](int bit, const auto& entities) {
-        if ((mask & bit) && CreatePlanarSectionCurves(pool, entities, point, normal, coordinateSystem) == 0) sliced |= bit;
+    // The single-triangle arrays are sliced with the data, which keep their box hierarchies.
+    auto slice = [&](int bit, const auto& source, const auto& entities) {
+        if ((mask & bit) && CreatePlanarSectionCurves(source, entities, point, normal, coordinateSystem) == 0) sliced |= bit;
     };
-    slice(kPolyFaces, data.GetPolyFaces());
-    slice(kTriangles, data.GetTriangles());
-    slice(kFans, data.GetFans());
-    slice(kStripes, data.GetStripes());
-    slice(kPolyFacesNoNormal, data.GetPolyFacesNoNormal());
-    slice(kTrianglesNoNormal, data.GetTrianglesNoNormal());
-    slice(kFansNoNormal, data.GetFansNoNormal());
-    slice(kStripesNoNormal, data.GetStripesNoNormal());
+    slice(kPolyFaces, pool, data.GetPolyFaces());
+    slice(kTriangles, data, data.GetTriangles());
+    slice(kFans, pool, data.GetFans());
+    slice(kStripes, pool, data.GetStripes());
+    slice(kPolyFacesNoNormal, pool, data.GetPolyFacesNoNormal());
+    slice(kTrianglesNoNormal, data, data.GetTrianglesNoNormal());
+    slice(kFansNoNormal, pool, data.GetFansNoNormal());
+    slice(kStripesNoNormal, pool, data.GetStripesNoNormal());
     return sliced;
 }
 
@@ -108,10 +113,10 @@ int ZrSection::CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, cons
     return 0;
 }
 
-int ZrSection::CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrTriangle>& triangles, const ZrgVector3d& point,
+int ZrSection::CreatePlanarSectionCurves(const ZrPolyBrepData& data, const ZrSArray<ZrTriangle>& triangles, const ZrgVector3d& point,
                                          const ZrgVector3d& normal, const ZrCoordinateSystem*)
 {
-    CutEachTriangle(pool, triangles, point, normal, CutTriangles, segments);
+    CutReachedTriangles(data, true, triangles, point, normal, CutTriangles, segments);
     return 0;
 }
 
@@ -137,10 +142,10 @@ int ZrSection::CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, cons
     return 0;
 }
 
-int ZrSection::CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrTriangleNoNormal>& triangles, const ZrgVector3d& point,
+int ZrSection::CreatePlanarSectionCurves(const ZrPolyBrepData& data, const ZrSArray<ZrTriangleNoNormal>& triangles, const ZrgVector3d& point,
                                          const ZrgVector3d& normal, const ZrCoordinateSystem*)
 {
-    CutEachTriangle(pool, triangles, point, normal, CutTrianglesNoNormal, segments);
+    CutReachedTriangles(data, false, triangles, point, normal, CutTrianglesNoNormal, segments);
     return 0;
 }
 

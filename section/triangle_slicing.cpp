@@ -77,24 +77,6 @@ int CutTriangleSequence(int n, bool fan, VertexAt vertexAt, const ZrgVector3d& p
 
 }  // namespace
 
-PoolPlaneSides::PoolPlaneSides(const ZrPoolOfPoints* pool, const ZrgVector3d& point, const ZrgVector3d& normal)
-{
-    if (!pool) return;
-    const unsigned count = pool->GetNbPoints();
-    const float* coordinates = pool->GetCoordinates();
-    const double d = PlaneOffset(point, normal);
-    m_size = 3 * count;
-    m_sides.reset(new unsigned char[m_size]);
-    // Local copies: the byte stores could alias the normal and the pointers otherwise.
-    const ZrgVector3d n = normal;
-    unsigned char* sides = m_sides.get();
-    for (unsigned i = 0; i < count; ++i) {
-        const double value = PlaneValue(n, d, coordinates + 3 * i);
-        sides[3 * i] = static_cast<unsigned char>((value > 0.0 ? kAbove : 0) | (value < 0.0 ? kBelow : 0));
-        sides[3 * i + 1] = sides[3 * i + 2] = 0;
-    }
-}
-
 bool TriangleStraddlesPlane(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c)
 {
     const double d = PlaneOffset(point, normal);
