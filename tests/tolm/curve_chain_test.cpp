@@ -107,7 +107,7 @@ TEST(ChainCurves, JoinsPiecesAsTheGreedyRuleDoesWhateverTheirNumber)
 {
     std::mt19937 random(77);
     for (const double tolerance : {0.0, 0.01, 0.3}) {
-        for (const int count : {1, 7, 60, 400}) {
+        for (const int count : {1, 7, 8, 60, 400, 512}) {
             SCOPED_TRACE(testing::Message() << count << " pieces at tolerance " << tolerance);
             std::uniform_int_distribution<int> lattice(0, 6);
             std::uniform_real_distribution<double> jitter(-0.012, 0.012);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -130,9 +130,11 @@ void ZrgChainEnds::Build(const std::vector<ZrgVector3d>& points)
     m_ends.resize(count);
     m_indexOf.resize(count);
     m_pieceTaken.assign(count / 2, 0);
+    std::size_t runs = 0;
+    for (std::size_t k = 0; k < ordered.size(); ++k) runs += k == 0 || ordered[k].key != ordered[k - 1].key;
     std::size_t slots = 16;
     unsigned slotBits = 4;
-    while (slots < ordered.size()) slots *= 2, ++slotBits;  // two slots a run at least: a run holds two ends or more
+    while (slots < 2 * runs) slots *= 2, ++slotBits;  // at most half full, so that every probe ends
     m_slotShift = 32 - slotBits;
     m_slots.assign(slots, Slot{});
     const auto closeRun = [&](unsigned begin, unsigned end) {
