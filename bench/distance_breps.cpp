@@ -1,5 +1,6 @@
 // B-rep/B-rep minimum distance through ZrDistance::Calculate (precision type 1, tolerance 1e-6;
-// the kernel's tessellation arrays made beforehand, their time printed beside) and OpenCASCADE's
+// the kernel's tessellation arrays made beforehand and one first request made, their times printed
+// beside) and OpenCASCADE's
 // BRepExtrema_DistShapeShape on the same two shapes, one thread. Each sample part of Debian's
 // occt-misc stands against a copy of itself turned by 0.5 about z and moved clear of it (its box a
 // twentieth of the part's size beyond) or into it (a third of the part's width inside). Both sides
@@ -94,6 +95,13 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
     std::vector<double> ours, peer, coarse;
     long long exactCalls = 0;
     double distance = 0.0, peerDistance = 0.0;
+    // The first request also prepares what the tessellation searches keep with the parts'
+    // tessellations: timed apart, as the tessellation is.
+    const double firstSeconds = SecondsOf([&] {
+        ZrDistanceParameters params(kTolerance, part.mesh.GetTessellations(), part.mesh.GetTessellations());
+        ZrSArray<ZrDistanceResult> results;
+        ZrDistance::Calculate(*first, *second, params, results);
+    });
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             ZrDistanceParameters params(kTolerance, part.mesh.GetTessellations(), part.mesh.GetTessellations());
@@ -123,6 +131,7 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
     const double oursMedian = Median(ours) * 1e3, peerMedian = Median(peer) * 1e3;
     state.counters["faces"] = part.data->GetNbFaces();
     state.counters["tess_ms"] = part.tessellationSeconds * 1e3;
+    state.counters["first_ms"] = firstSeconds * 1e3;
     state.counters["ours_ms"] = oursMedian;
     state.counters["occt_ms"] = peerMedian;
     state.counters["exact_calls"] = exactCalls;

@@ -147,15 +147,19 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
     best.squared = bound > stopThreshold ? bound : DBL_MAX;
     const ZrGDPreparedFaces& pa = a.Prepared();
     const ZrGDPreparedFaces& pb = b.Prepared();
-    // The walk lists the triangle pairs that may reach the best with a lower bound of their
-    // squared distance, keeping below reach the least upper bound met (no pair beyond it can
-    // win); the kernel then measures them in order of their bounds, as long as one may still win.
-    struct Candidate {
-        double lower;
-        int i, j;
-    };
     if (pa.TriangleCount(fa) == 0 || pb.TriangleCount(fb) == 0) return kNoPair;
-    std::vector<Candidate> candidates;
+    // Node pairs and triangle pairs are opened best first by a lower bound of their squared
+    // distance; reach is the largest bound that may still win, the best answer or the least upper
+    // bound met, each with the kernel's slack. A triangle pair is bounded by its boxes and frames,
+    // then by its fifteen vertex/face and edge/edge distances, and then measured, going back in line
+    // after each bound that grows.
+    enum Kind : int { kNodes, kTriangles, kBounded };
+    struct Open {
+        double lower;
+        int x, y;  // nodes, or triangle numbers
+        Kind kind;
+        bool operator<(const Open& o) const { return lower > o.lower; }  // least on top
+    };
     const ZrGDKernelSlack slack(a.FaceBox(fa), b.FaceBox(fb));
     double reach = slack.Beyond(best.squared);
     const ZrgBoundingBox* trianglesA = a.TriangleBoxes(fa);
@@ -163,17 +167,41 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
     const ZrgBoundingBox* nodesA = a.NodeTriangleBoxesOf(fa);
     const ZrgBoundingBox* nodesB = b.NodeTriangleBoxesOf(fb);
     const int rootA = pa.GetFace(fa).root, rootB = pb.GetFace(fb).root;
-    WalkNodePairs(
-        a, fa, b, fb,
-        [&](int na, int nb) {
-            // The exact boxes of the nodes' triangles first: when they already rule the pair out,
-            // the oriented boxes need not be carried.
-            const double aligned = SquaredBoxGap(nodesA[na - rootA], nodesB[nb - rootB]);
-            if (aligned > reach) return aligned;
-            return std::max(aligned, OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb)));
-        },
-        [&](double gap) { return gap <= reach; },
-        [&](const Node& x, const Node& y) {
+    const auto nodesBound = [&](int na, int nb) {
+        // The exact boxes of the nodes' triangles first: when they already rule the pair out, the
+        // oriented boxes need not be carried.
+        const double aligned = SquaredBoxGap(nodesA[na - rootA], nodesB[nb - rootB]);
+        if (aligned > reach) return aligned;
+        return std::max(aligned, OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb)));
+    };
+    std::vector<Open> heap;
+    heap.reserve(64);
+    const auto push = [&](const Open& o) {
+        if (!(o.lower <= reach)) return;
+        heap.push_back(o);
+        std::push_heap(heap.begin(), heap.end());
+    };
+    push({nodesBound(rootA, rootB), rootA, rootB, kNodes});
+    double s, t, u, v;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end());
+        const Open top = heap.back();
+        heap.pop_back();
+        if (top.lower > reach) break;
+        if (top.kind == kNodes) {
+            const Node& x = pa.GetNode(top.x);
+            const Node& y = pb.GetNode(top.y);
+            if (x.children >= 0 || y.children >= 0) {
+                // Open the larger node (a leaf cannot be opened).
+                if (y.children < 0 || (x.children >= 0 && SquaredSize(x.box) >= SquaredSize(y.box))) {
+                    push({nodesBound(x.children, top.y), x.children, top.y, kNodes});
+                    push({nodesBound(x.children + 1, top.y), x.children + 1, top.y, kNodes});
+                } else {
+                    push({nodesBound(top.x, y.children), top.x, y.children, kNodes});
+                    push({nodesBound(top.x, y.children + 1), top.x, y.children + 1, kNodes});
+                }
+                continue;
+            }
             for (int k = x.first; k < x.first + x.count; ++k) {
                 const int i = pa.TriangleAt(k);
                 const Triangle& ta = a.MeasuredTriangle(fa, i);
@@ -182,30 +210,28 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
                     const int j = pb.TriangleAt(l);
                     const Triangle& tb = b.MeasuredTriangle(fb, j);
                     if (tb.skipped) continue;
-                    double lower = SquaredBoxGap(trianglesA[i], trianglesB[j]);
+                    const double lower = SquaredBoxGap(trianglesA[i], trianglesB[j]);
                     if (lower > reach) continue;
-                    lower = std::max(lower, FramesLowerBound(ta, tb));
-                    if (lower > reach) continue;
-                    if (ta.hasFrame && tb.hasFrame) {
-                        const ZrTrianglePairBounds bounds = TrianglePairBounds(ta.v, tb.v);
-                        if (bounds.lower > reach) continue;
-                        lower = std::max(lower, bounds.lower);
-                        reach = std::min(reach, slack.Beyond(bounds.upper));
-                    }
-                    candidates.push_back({lower, i, j});
+                    push({std::max(lower, FramesLowerBound(ta, tb)), i, j, kTriangles});
                 }
             }
-        });
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& p, const Candidate& q) { return p.lower < q.lower; });
-    double s, t, u, v;
-    for (const Candidate& c : candidates) {
-        if (c.lower > slack.Beyond(best.squared)) break;
-        const Triangle& ta = a.MeasuredTriangle(fa, c.i);
-        const Triangle& tb = b.MeasuredTriangle(fb, c.j);
+            continue;
+        }
+        const Triangle& ta = a.MeasuredTriangle(fa, top.x);
+        const Triangle& tb = b.MeasuredTriangle(fb, top.y);
+        if (top.kind == kTriangles && ta.hasFrame && tb.hasFrame) {
+            const ZrTrianglePairBounds bounds = TrianglePairBounds(ta.v, tb.v);
+            reach = std::min(reach, slack.Beyond(bounds.upper));
+            push({std::max(top.lower, bounds.lower), top.x, top.y, kBounded});
+            continue;
+        }
         const double d2 = SquaredDistanceTriangleTriangleEdges(ta.v[0], ta.v[1], ta.v[2], ta.e0, ta.e1, tb.v[0], tb.v[1], tb.v[2], tb.e0, tb.e1, epsilon, &s, &t, &u, &v);
         // Ties go to the first pair in triangle order, as in the walk.
-        const bool first = d2 == best.squared && best.triangleA >= 0 && (c.i < best.triangleA || (c.i == best.triangleA && c.j < best.triangleB));
-        if (d2 < best.squared || first) best = {d2, c.i, c.j, s, t, u, v};
+        const bool first = d2 == best.squared && best.triangleA >= 0 && (top.x < best.triangleA || (top.x == best.triangleA && top.y < best.triangleB));
+        if (d2 < best.squared || first) {
+            best = {d2, top.x, top.y, s, t, u, v};
+            reach = std::min(reach, slack.Beyond(d2));
+        }
     }
     if (best.triangleA < 0) return kNoPair;
     if (stopThreshold >= best.squared) return WalkInTriangleOrder(a, fa, b, fb, stopThreshold, epsilon);

@@ -105,6 +105,41 @@ TEST(ArraySearch, GivenFacesBoundsAndEmptyArrays)
     EXPECT_EQ(none.GetNumberOfDistances(), 0);
 }
 
+// Searches keep a copy of each array between calls: a pool or triangles rewritten in place must be
+// measured as they are now.
+TEST(ArraySearch, ArraysRewrittenInPlaceAreMeasuredAsTheyAreNow)
+{
+    ZrTestMeshArray first(MakeCubeMesh({0, 0, 0}, 1)), second(MakeCubeMesh({3, 0, 0}, 1));
+    const auto nearest = [&] {
+        ZrArrayOfDistances out(5);
+        EXPECT_EQ(ZrGDPTessTess::DistanceMinimize(PairOf(first.faces, second.faces), out, DBL_MAX), 0);
+        return out.GetNumberOfDistances() > 0 ? out[0] : sDISTANCE();
+    };
+    EXPECT_DOUBLE_EQ(nearest().distance, 2.0);
+
+    // The second cube moved by 1 along x through its pool: [4, 5].
+    ZrTArray<float>& coordinates = second.pool->GetCoordinateArray();
+    for (unsigned k = 0; k < coordinates.GetSize(); k += 3) coordinates[k] += 1.0f;
+    EXPECT_DOUBLE_EQ(nearest().distance, 3.0);
+
+    // Every triangle of the second cube rewritten onto three distinct corners of its far face x = 5.
+    ZrTArray<int> far;
+    const auto taken = [&](unsigned k) {
+        for (int offset : far)
+            if (coordinates[offset + 1] == coordinates[k + 1] && coordinates[offset + 2] == coordinates[k + 2]) return true;
+        return false;
+    };
+    for (unsigned k = 0; k < coordinates.GetSize(); k += 3)
+        if (coordinates[k] == 5.0f && far.GetSize() < 3 && !taken(k)) far.Add(static_cast<int>(k));
+    ASSERT_EQ(far.GetSize(), 3u);
+    for (unsigned f = 0; f < second.faces.GetSize(); ++f)
+        for (ZrTriangle& triangle : DynamicCast<ZrPolyBrepData>(second.faces[static_cast<int>(f)].Get(), kZrKindPolyBrepData)->GetTriangles())
+            triangle = ZrTriangle(far[0], far[1], far[2]);
+    const sDISTANCE farFace = nearest();
+    EXPECT_DOUBLE_EQ(farFace.distance, 4.0);
+    EXPECT_DOUBLE_EQ(farFace.pointB.x, 5.0);
+}
+
 TEST(ArraySearch, PointAgainstTheUnitCube)
 {
     const ZrTestMeshArray cube(MakeCubeMesh({0, 0, 0}, 1));

@@ -7,6 +7,7 @@
 #include "zrkernel/exact_services.h"
 #include "zrkernel/face_map.h"
 #include "zrtolm/curve_conics.h"
+#include "zrtolm/surface_bspline.h"
 
 namespace {
 
@@ -266,6 +267,76 @@ TEST(BrepDistances, FacingFacesOfBlocksTwoApart)
             EXPECT_LE(p.z, 1.0 + 1e-12);
         }
     }
+}
+
+// The nearest points of two faces lie on any of their parts: two vertices, two crossing edges
+// (a search of an edge against the other face finds it parallel), a cone's apex above a face, the
+// bottom rim of a tilted cylinder above a face, the rim of a hole under a sphere whose pole stands
+// above the hole, a cylinder's rim beside the edge of a B-spline patch whose edges run at 16 units
+// per parameter unit.
+TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
+{
+    const auto lateral = [](const ZrBrepData& cone) -> ZrFace* {
+        for (int i = 0; i < cone.GetNbFaces(); ++i)
+            if (cone.GetFace(i)->GetBox().max.z - cone.GetFace(i)->GetBox().min.z > 0.5) return cone.GetFace(i);
+        return nullptr;
+    };
+    const ZrPtr<ZrBrepData> unit(MakeBrepBlockAt({0, 0, 0}, {1, 1, 1})), diagonal(MakeBrepBlockAt({2, 2, 3}, {3, 3, 4}));
+    const ZrPtr<ZrBrepData> across(MakeBrepBlockAt({0.5, -1, 2}, {1.5, 2, 3})), lid(MakeBrepBlockAt({-1, -1, 2}, {1, 1, 3}));
+    const ZrPtr<ZrBrepData> cone(MakeBrepCone(1.0, 0.0, 1.0)), plate(MakeBrepSquareWithHole(4.0, 1.0)), ball(MakeBrepSphere({2, 2, 1}, 0.5));
+    // Axis turned 30 degrees about x: the bottom rim's lowest point is (0, cos 30, 1.5).
+    const double c30 = std::sqrt(3.0) / 2.0;
+    const ZrgAxis2Placement tilted({0, 0, 2}, {0, 0.5, c30}, {0, c30, -0.5}, {1, 0, 0});
+    const ZrPtr<ZrBrepData> cylinder(MakeBrepCylinder(1.0, 1.0, &tilted)), floor(MakeBrepBlockAt({-2, -2, 0}, {2, 2, 1}));
+    // [0, 4] x [0, 1] of z = 0 over u in [0, 0.25], and a post of radius 1 on (2, 3) from z = 0.5.
+    ZrTStructArray<ZrgVector3d> net;
+    net.Add({0, 0, 0}), net.Add({0, 1, 0}), net.Add({4, 0, 0}), net.Add({4, 1, 0});
+    ZrTArray<double> uKnots, vKnots;
+    uKnots.Add(0.0), uKnots.Add(0.25), vKnots.Add(0.0), vKnots.Add(1.0);
+    ZrTArray<int> ends;
+    ends.Add(2), ends.Add(2);
+    ZrgBSplineSurface* surface = nullptr;
+    ASSERT_EQ(ZrgBSplineSurface::Create(net, 2, 2, ZrTArray<double>(), uKnots, vKnots, ends, ends, 1, 1, false, false, surface), 0);
+    const ZrPtr<ZrgSurface> held(surface);
+    const ZrgAxis2Placement upright({2, 3, 0.5}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
+    const ZrPtr<ZrBrepData> patch(MakeBrepFaceOnSurface(*surface)), post(MakeBrepCylinder(1.0, 1.0, &upright));
+    ASSERT_TRUE(patch);
+    struct Case {
+        const char* name;
+        const ZrFace* face1;
+        const ZrFace* face2;
+        double distance;
+        ZrgVector3d point1, point2;  // NaN coordinates: anywhere
+    };
+    const double any = std::nan("");
+    const Case cases[] = {
+        {"two vertices", FlatFace(*unit, 2, 1.0), FlatFace(*diagonal, 2, 3.0), std::sqrt(6.0), {1, 1, 1}, {2, 2, 3}},
+        {"crossing edges", FlatFace(*unit, 2, 1.0), FlatFace(*across, 0, 0.5), 1.0, {0.5, any, 1}, {0.5, any, 2}},
+        {"apex above a face", lateral(*cone), FlatFace(*lid, 2, 2.0), 1.0, {0, 0, 1}, {0, 0, 2}},
+        {"rim above a face", lateral(*cylinder), FlatFace(*floor, 2, 1.0), 0.5, {0, c30, 1.5}, {0, c30, 1}},
+        {"rim beside a B-spline edge", patch->GetFace(0), lateral(*post), std::sqrt(1.25), {2, 1, 0}, {2, 2, 0.5}},
+        {"rim of a hole", plate->GetFace(0), ball->GetFace(0), std::sqrt(2.0) - 0.5, {any, any, 0}, {any, any, any}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.face1 && c.face2);
+        ZrSArray<ZrgVector3d> points;
+        ASSERT_EQ(ZrComputeFaceFaceDistance(c.face1, c.face2, kTolerance, points), 0);
+        ASSERT_GE(points.GetSize(), 2u);
+        EXPECT_NEAR(Distance(points[0], points[1]), c.distance, 1e-9);
+        const double found[2][3] = {{points[0].x, points[0].y, points[0].z}, {points[1].x, points[1].y, points[1].z}};
+        const double wanted[2][3] = {{c.point1.x, c.point1.y, c.point1.z}, {c.point2.x, c.point2.y, c.point2.z}};
+        for (int side = 0; side < 2; ++side)
+            for (int k = 0; k < 3; ++k) {
+                if (!std::isnan(wanted[side][k])) {
+                    EXPECT_NEAR(found[side][k], wanted[side][k], 1e-9);
+                }
+            }
+    }
+    // On the rim: 1 from the hole's centre.
+    ZrSArray<ZrgVector3d> rim;
+    ASSERT_EQ(ZrComputeFaceFaceDistance(plate->GetFace(0), ball->GetFace(0), kTolerance, rim), 0);
+    EXPECT_NEAR(Distance(rim[0], {2, 2, 0}), 1.0, 1e-9);
 }
 
 TEST(BrepDistances, UnitSpheresThreeApartThroughAFaceMap)
