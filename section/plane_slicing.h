@@ -33,7 +33,12 @@ inline double PlaneOffset(const ZrgVector3d& point, const ZrgVector3d& normal) {
 
 // False when the three vertices lie strictly on one side of the plane; a vertex in the plane
 // makes the triangle count.
-bool TriangleStraddlesPlane(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c);
+inline bool TriangleStraddlesPlane(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c)
+{
+    const double d = PlaneOffset(point, normal);
+    const double sa = PlaneValue(normal, d, a), sb = PlaneValue(normal, d, b), sc = PlaneValue(normal, d, c);
+    return !((sa > 0.0 && sb > 0.0 && sc > 0.0) || (sa < 0.0 && sb < 0.0 && sc < 0.0));
+}
 // The point of edge a-b in the plane, for vertex plane values va and vb on either side of it
 // (or one of them 0): a vertex in the plane exactly as it is, else the interpolation of the two.
 inline ZrgVector3d PlanePointOfEdge(const float* a, const float* b, double va, double vb)
@@ -53,7 +58,12 @@ int IntersectEdgeWithPlane(const ZrgVector3d& point, const ZrgVector3d& normal, 
 // out null when the line cannot be made (coincident or non-finite ends).
 int MakeBoundedLine(const ZrgVector3d& from, const ZrgVector3d& to, ZrgCurve*& out);
 
-// The segment of one triangle: 1 with a new line in out, else 0 (out null). runningTolerance is
+// The segment of the triangle with corners a, b, c: the crossings of its edges a-b, b-c, c-a,
+// reduced to one pair of distinct points; 1 with a new line in out, else 0 (out null).
+// runningTolerance as below.
+int CutTriangle(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c, double& runningTolerance,
+                ZrgCurve*& out);
+// The segment of one triangle, its corners read from the pool: 1 with a new line in out, else 0 (out null). runningTolerance is
 // the squared length below which crossings count as one point; each cut triangle lowers it to
 // t^2 times its smallest squared edge.
 int CutTriangles(const ZrPtr<ZrPoolOfPoints>& pool, const ZrgVector3d& point, const ZrgVector3d& normal, const ZrTriangle& triangle, double& runningTolerance,

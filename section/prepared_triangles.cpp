@@ -22,13 +22,10 @@ constexpr double kRoundingBound = 1e-12;
 int CornerOf(const ZrTriangle& triangle, int k) { return triangle.Point(k); }
 int CornerOf(const ZrTriangleNoNormal& triangle, int k) { return triangle.points[k]; }
 
-// A triangle with a box, under construction of the hierarchy.
+// A triangle with a box, under construction of the hierarchy: the centre of its box.
 struct Item {
-    float min[3];
-    float max[3];
-    double centre[3];
+    float centre[3];
     int triangle;
-    int offsets[3];
 };
 
 }  // namespace
@@ -71,25 +68,26 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
     items.reserve(m_triangleCount);
     for (unsigned i = 0; i < m_triangleCount; ++i) {
         const Triangle& triangle = triangles[static_cast<int>(i)];
-        Item item{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}, {}, static_cast<int>(i), {}};
+        float min[3] = {INFINITY, INFINITY, INFINITY}, max[3] = {-INFINITY, -INFINITY, -INFINITY};
         bool boxed = true;
         for (int k = 0; k < 3 && boxed; ++k) {
-            const int offset = item.offsets[k] = CornerOf(triangle, k);
+            const int offset = CornerOf(triangle, k);
             boxed = offset >= 0 && static_cast<unsigned>(offset) + 3u <= m_coordinateCount;
             for (int a = 0; a < 3 && boxed; ++a) {
                 const float c = m_coordinates[offset + a];
                 boxed = std::isfinite(c);
-                item.min[a] = std::min(item.min[a], c);
-                item.max[a] = std::max(item.max[a], c);
+                min[a] = std::min(min[a], c);
+                max[a] = std::max(max[a], c);
             }
         }
         if (!boxed) {
-            m_unboxed.push_back(item.triangle);
+            m_unboxed.push_back(static_cast<int>(i));
             continue;
         }
+        Item item{{}, static_cast<int>(i)};
         for (int a = 0; a < 3; ++a) {
-            item.centre[a] = 0.5 * (static_cast<double>(item.min[a]) + item.max[a]);
-            m_largestCoordinate = std::max({m_largestCoordinate, std::fabs(static_cast<double>(item.min[a])), std::fabs(static_cast<double>(item.max[a]))});
+            item.centre[a] = 0.5f * min[a] + 0.5f * max[a];
+            m_largestCoordinate = std::max({m_largestCoordinate, std::fabs(static_cast<double>(min[a])), std::fabs(static_cast<double>(max[a]))});
         }
         items.push_back(item);
     }
@@ -101,6 +99,7 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
         int node, begin, end;
     };
     std::vector<Range> pending{{0, 0, static_cast<int>(items.size())}};
+    m_nodes.reserve(2 * (items.size() / kLeafSize + 1));
     m_nodes.emplace_back();
     while (!pending.empty()) {
         const Range range = pending.back();
@@ -110,7 +109,7 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
             m_nodes[static_cast<size_t>(range.node)].count = range.end - range.begin;
             continue;
         }
-        double low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
+        float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
         for (int i = range.begin; i < range.end; ++i)
             for (int a = 0; a < 3; ++a) {
                 low[a] = std::min(low[a], items[static_cast<size_t>(i)].centre[a]);
@@ -129,60 +128,69 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
         pending.push_back({children, range.begin, middle});
         pending.push_back({children + 1, middle, range.end});
     }
+    // The leaves' triangles with copies of their corners, read in leaf order without the pool.
     m_leafTriangles.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) m_leafTriangles[i] = {items[i].triangle, {items[i].offsets[0], items[i].offsets[1], items[i].offsets[2]}};
+    for (size_t i = 0; i < items.size(); ++i) {
+        LeafTriangle& leafTriangle = m_leafTriangles[i];
+        leafTriangle.triangle = items[i].triangle;
+        const Triangle& triangle = triangles[items[i].triangle];
+        for (int k = 0; k < 3; ++k) std::copy_n(m_coordinates + CornerOf(triangle, k), 3, leafTriangle.corners + 3 * k);
+    }
     for (size_t n = m_nodes.size(); n-- > 0;) {
         Node& node = m_nodes[n];
         std::fill(node.min, node.min + 3, INFINITY);
         std::fill(node.max, node.max + 3, -INFINITY);
-        const auto grow = [&node](const float* min, const float* max) {
+        const auto grow = [&node](const float* point) {
             for (int a = 0; a < 3; ++a) {
-                node.min[a] = std::min(node.min[a], min[a]);
-                node.max[a] = std::max(node.max[a], max[a]);
+                node.min[a] = std::min(node.min[a], point[a]);
+                node.max[a] = std::max(node.max[a], point[a]);
             }
         };
         if (node.children < 0)
-            for (int i = node.first; i < node.first + node.count; ++i) grow(items[static_cast<size_t>(i)].min, items[static_cast<size_t>(i)].max);
+            for (int i = node.first; i < node.first + node.count; ++i)
+                for (int k = 0; k < 3; ++k) grow(m_leafTriangles[static_cast<size_t>(i)].corners + 3 * k);
         else
-            for (int c = node.children; c < node.children + 2; ++c) grow(m_nodes[static_cast<size_t>(c)].min, m_nodes[static_cast<size_t>(c)].max);
+            for (int c = node.children; c < node.children + 2; ++c) {
+                grow(m_nodes[static_cast<size_t>(c)].min);
+                grow(m_nodes[static_cast<size_t>(c)].max);
+            }
     }
 }
 
-void ZrSectionPreparedTriangles::MarkReached(const ZrgVector3d& point, const ZrgVector3d& normal, std::vector<std::uint64_t>& reached) const
+void ZrSectionPreparedTriangles::CollectReached(const ZrgVector3d& point, const ZrgVector3d& normal, std::vector<Reached>& reached) const
 {
-    reached.assign((m_triangleCount + 63) / 64, 0);
-    const auto mark = [&reached](int triangle) { reached[static_cast<size_t>(triangle) / 64] |= std::uint64_t{1} << (triangle % 64); };
-    for (int triangle : m_unboxed) mark(triangle);
-    if (m_nodes.empty()) return;
-
-    const double d = PlaneOffset(point, normal);
-    const double* n = normal.Data();
-    const double spread[3] = {std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])};
-    const double margin = kRoundingBound * ((spread[0] + spread[1] + spread[2]) * m_largestCoordinate + std::fabs(d));
-    // Children are pushed after their parent: the stack never holds more than the depth plus one,
-    // and the depth of a median split of fewer than 2^31 triangles is below 32.
-    int stack[64];
-    int top = 0;
-    stack[top++] = 0;
-    while (top > 0) {
-        const Node& node = m_nodes[static_cast<size_t>(stack[--top])];
-        double centre = d, radius = 0.0;
-        for (int a = 0; a < 3; ++a) {
-            centre += n[a] * (0.5 * (static_cast<double>(node.min[a]) + node.max[a]));
-            radius += spread[a] * (0.5 * (static_cast<double>(node.max[a]) - node.min[a]));
-        }
-        // Wholly on one side, beyond the rounding bound; a value that is not a number passes.
-        if (centre - radius > margin || centre + radius < -margin) continue;
-        if (node.children < 0) {
-            // The cut's own test on the same corners, so that it would pass over the others.
-            for (int i = node.first; i < node.first + node.count; ++i) {
-                const LeafTriangle& t = m_leafTriangles[static_cast<size_t>(i)];
-                if (TriangleStraddlesPlane(point, normal, m_coordinates + t.offsets[0], m_coordinates + t.offsets[1], m_coordinates + t.offsets[2]))
-                    mark(t.triangle);
+    reached.clear();
+    for (int triangle : m_unboxed) reached.push_back({triangle, nullptr});
+    if (!m_nodes.empty()) {
+        const double d = PlaneOffset(point, normal);
+        const double* n = normal.Data();
+        const double spread[3] = {std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])};
+        const double margin = kRoundingBound * ((spread[0] + spread[1] + spread[2]) * m_largestCoordinate + std::fabs(d));
+        // Children are pushed after their parent: the stack never holds more than the depth plus
+        // one, and the depth of a median split of fewer than 2^31 triangles is below 32.
+        int stack[64];
+        int top = 0;
+        stack[top++] = 0;
+        while (top > 0) {
+            const Node& node = m_nodes[static_cast<size_t>(stack[--top])];
+            double centre = d, radius = 0.0;
+            for (int a = 0; a < 3; ++a) {
+                centre += n[a] * (0.5 * (static_cast<double>(node.min[a]) + node.max[a]));
+                radius += spread[a] * (0.5 * (static_cast<double>(node.max[a]) - node.min[a]));
             }
-            continue;
+            // Wholly on one side, beyond the rounding bound; a value that is not a number passes.
+            if (centre - radius > margin || centre + radius < -margin) continue;
+            if (node.children < 0) {
+                // The cut's own test on the same corners, so that it would pass over the others.
+                for (int i = node.first; i < node.first + node.count; ++i) {
+                    const LeafTriangle& t = m_leafTriangles[static_cast<size_t>(i)];
+                    if (TriangleStraddlesPlane(point, normal, t.corners, t.corners + 3, t.corners + 6)) reached.push_back({t.triangle, t.corners});
+                }
+                continue;
+            }
+            stack[top++] = node.children;
+            stack[top++] = node.children + 1;
         }
-        stack[top++] = node.children;
-        stack[top++] = node.children + 1;
     }
+    std::sort(reached.begin(), reached.end(), [](const Reached& p, const Reached& q) { return p.triangle < q.triangle; });
 }

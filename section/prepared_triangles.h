@@ -21,11 +21,17 @@ public:
     // matches, else one built now and kept.
     static const ZrSectionPreparedTriangles& Of(const ZrPolyBrepData& data, bool withNormals);
 
-    // Sets in reached (one bit per triangle, in array order; sized and cleared here) every triangle
-    // that TriangleStraddlesPlane counts, found in the leaves whose boxes, grown by a bound on the
-    // rounding of the plane values, the plane meets; and every triangle whose box could not be had
-    // (a corner outside the pool or not finite), so that the cut judges or rejects it.
-    void MarkReached(const ZrgVector3d& point, const ZrgVector3d& normal, std::vector<std::uint64_t>& reached) const;
+    // A triangle the plane reaches: its number, and its corners' coordinates (three after three, as
+    // the pool held them when the hierarchy was built) or null when it has no box.
+    struct Reached {
+        int triangle;
+        const float* corners;
+    };
+    // Replaces reached with every triangle that TriangleStraddlesPlane counts, found in the leaves
+    // whose boxes, grown by a bound on the rounding of the plane values, the plane meets; and every
+    // triangle whose box could not be had (a corner outside the pool or not finite), so that the
+    // cut judges or rejects it. In array order.
+    void CollectReached(const ZrgVector3d& point, const ZrgVector3d& normal, std::vector<Reached>& reached) const;
 
 private:
     // A box of float corners (exact), its triangles [first, first + count) of m_leafTriangles when
@@ -50,10 +56,10 @@ private:
     std::uint64_t m_poolChangeCount = 0;
 
     std::vector<Node> m_nodes;  // the root first; empty when no triangle has a box
-    // A triangle of a leaf: its number and its corners' coordinate offsets.
+    // A triangle of a leaf: its number and a copy of its corners' coordinates.
     struct LeafTriangle {
         int triangle;
-        int offsets[3];
+        float corners[9];
     };
     std::vector<LeafTriangle> m_leafTriangles;  // leaf after leaf
     std::vector<int> m_unboxed;  // triangles without a box, in array order

@@ -1,6 +1,4 @@
 // ZrSection::Cut on poly-brep data: each entity array in use is sliced in the fixed array order.
-#include <bit>
-#include <cstdint>
 #include <vector>
 
 #include "section/plane_slicing.h"
@@ -26,24 +24,25 @@ enum EntityKindBit : int {
 constexpr double kInitialRunningTolerance = 1.0;
 
 // Slices every triangle of a single-triangle array of data into segments. Only the triangles the
-// plane may reach by the data's kept box hierarchy are read, in array order, so that the running
-// tolerance sees them as a cut of every triangle would.
+// plane reaches by the data's kept box hierarchy are cut, in array order, so that the running
+// tolerance sees them as a cut of every triangle would; those with a box from the hierarchy's
+// copies of their corners, the others through the pool.
 template <class Triangle, class CutOne>
 void CutReachedTriangles(const ZrPolyBrepData& data, bool withNormals, const ZrSArray<Triangle>& triangles, const ZrgVector3d& point,
                          const ZrgVector3d& normal, CutOne cutOne, ZrSArray<ZrPtr<ZrgCurve>>& segments)
 {
-    std::vector<std::uint64_t> reached;
-    ZrSectionPreparedTriangles::Of(data, withNormals).MarkReached(point, normal, reached);
+    std::vector<ZrSectionPreparedTriangles::Reached> reached;
+    ZrSectionPreparedTriangles::Of(data, withNormals).CollectReached(point, normal, reached);
     const ZrPtr<ZrPoolOfPoints> pool(data.GetPool());
     double running = kInitialRunningTolerance;
     // Gathered first, so that the list grows once rather than by its growth rule.
     std::vector<ZrPtr<ZrgCurve>> found;
-    for (std::size_t word = 0; word < reached.size(); ++word)
-        for (std::uint64_t bits = reached[word]; bits != 0; bits &= bits - 1) {
-            const int triangle = static_cast<int>(64 * word) + std::countr_zero(bits);
-            ZrgCurve* segment = nullptr;
-            if (cutOne(pool, point, normal, triangles[triangle], running, segment) == 1) found.emplace_back(segment);
-        }
+    for (const ZrSectionPreparedTriangles::Reached& triangle : reached) {
+        ZrgCurve* segment = nullptr;
+        const float* c = triangle.corners;
+        const int made = c ? CutTriangle(point, normal, c, c + 3, c + 6, running, segment) : cutOne(pool, point, normal, triangles[triangle.triangle], running, segment);
+        if (made == 1) found.emplace_back(segment);
+    }
     segments.Alloc(segments.GetSize() + static_cast<unsigned>(found.size()));
     for (const ZrPtr<ZrgCurve>& segment : found) segments.Add(segment);
     RemoveDuplicateSegments(segments);
