@@ -3,8 +3,11 @@
 #include "section/prepared_triangles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "section/plane_slicing.h"
 
@@ -22,11 +25,42 @@ constexpr double kRoundingBound = 1e-12;
 int CornerOf(const ZrTriangle& triangle, int k) { return triangle.Point(k); }
 int CornerOf(const ZrTriangleNoNormal& triangle, int k) { return triangle.points[k]; }
 
-// A triangle with a box, under construction of the hierarchy: the centre of its box.
+// Bits per axis of the Morton codes that order the triangles' box centres.
+constexpr int kMortonBits = 10;
+
+// The low kMortonBits bits of v spread to every third bit.
+std::uint32_t Spread(std::uint32_t v)
+{
+    v &= 0x3FF;
+    v = (v | (v << 16)) & 0x030000FF;
+    v = (v | (v << 8)) & 0x0300F00F;
+    v = (v | (v << 4)) & 0x030C30C3;
+    v = (v | (v << 2)) & 0x09249249;
+    return v;
+}
+
+// A triangle with a box, under construction of the hierarchy: the Morton code of its box centre.
 struct Item {
-    float centre[3];
+    std::uint32_t code;
     int triangle;
 };
+
+// A stable radix sort by code, kMortonBits bits a pass, so that equal codes keep the triangle order.
+void SortByCode(std::vector<Item>& items)
+{
+    constexpr std::uint32_t kBuckets = 1u << kMortonBits;
+    std::vector<Item> sorted(items.size());
+    std::vector<std::uint32_t> first(kBuckets);
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto digit = [pass](const Item& item) { return (item.code >> (kMortonBits * pass)) & (kBuckets - 1); };
+        std::fill(first.begin(), first.end(), 0u);
+        for (const Item& item : items) ++first[digit(item)];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& count : first) sum += std::exchange(count, sum);
+        for (const Item& item : items) sorted[first[digit(item)]++] = item;
+        items.swap(sorted);
+    }
+}
 
 }  // namespace
 
@@ -64,8 +98,14 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
     m_coordinateCount = pool ? pool->GetCoordinateCount() : 0u;
     m_poolChangeCount = pool ? pool->GetChangeCount() : 0u;
 
-    std::vector<Item> items;
-    items.reserve(m_triangleCount);
+    // The boxed triangles' centres and their box, then the triangles in the Morton order of their
+    // centres: consecutive runs of that order lie close together, so that halving it gives the
+    // hierarchy (balanced, its depth below 32).
+    std::vector<int> boxedTriangles;
+    std::vector<float> centres;
+    boxedTriangles.reserve(m_triangleCount);
+    centres.reserve(3 * static_cast<size_t>(m_triangleCount));
+    float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
     for (unsigned i = 0; i < m_triangleCount; ++i) {
         const Triangle& triangle = triangles[static_cast<int>(i)];
         float min[3] = {INFINITY, INFINITY, INFINITY}, max[3] = {-INFINITY, -INFINITY, -INFINITY};
@@ -84,16 +124,30 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
             m_unboxed.push_back(static_cast<int>(i));
             continue;
         }
-        Item item{{}, static_cast<int>(i)};
+        boxedTriangles.push_back(static_cast<int>(i));
         for (int a = 0; a < 3; ++a) {
-            item.centre[a] = 0.5f * min[a] + 0.5f * max[a];
+            const float centre = 0.5f * min[a] + 0.5f * max[a];
+            centres.push_back(centre);
+            low[a] = std::min(low[a], centre);
+            high[a] = std::max(high[a], centre);
             m_largestCoordinate = std::max({m_largestCoordinate, std::fabs(static_cast<double>(min[a])), std::fabs(static_cast<double>(max[a]))});
         }
-        items.push_back(item);
     }
-    if (items.empty()) return;
+    if (boxedTriangles.empty()) return;
+    std::vector<Item> items(boxedTriangles.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::uint32_t code = 0;
+        for (int a = 0; a < 3; ++a) {
+            const double extent = static_cast<double>(high[a]) - low[a];
+            const double cell = extent > 0.0 ? (centres[3 * i + static_cast<size_t>(a)] - static_cast<double>(low[a])) / extent * ((1 << kMortonBits) - 1) : 0.0;
+            code |= Spread(static_cast<std::uint32_t>(cell)) << a;
+        }
+        items[i] = {code, boxedTriangles[i]};
+    }
+    SortByCode(items);
 
-    // Top down, each range split at the median of its centres along their widest extent; a node's
+    // Top down, each range split where its codes first differ (the middle where they are all
+    // equal): the halves of the largest block of the Morton order that holds the range. A node's
     // children come after it, so that the boxes can then be made from the last node back.
     struct Range {
         int node, begin, end;
@@ -109,18 +163,15 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
             m_nodes[static_cast<size_t>(range.node)].count = range.end - range.begin;
             continue;
         }
-        float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
-        for (int i = range.begin; i < range.end; ++i)
-            for (int a = 0; a < 3; ++a) {
-                low[a] = std::min(low[a], items[static_cast<size_t>(i)].centre[a]);
-                high[a] = std::max(high[a], items[static_cast<size_t>(i)].centre[a]);
-            }
-        int axis = 0;
-        for (int a = 1; a < 3; ++a)
-            if (high[a] - low[a] > high[axis] - low[axis]) axis = a;
-        const int middle = (range.begin + range.end) / 2;
-        std::nth_element(items.begin() + range.begin, items.begin() + middle, items.begin() + range.end,
-                         [axis](const Item& p, const Item& q) { return p.centre[axis] < q.centre[axis]; });
+        const std::uint32_t first = items[static_cast<size_t>(range.begin)].code, last = items[static_cast<size_t>(range.end - 1)].code;
+        int middle = (range.begin + range.end) / 2;
+        if (first != last) {
+            // The first item with the highest differing bit set.
+            const std::uint32_t bit = std::uint32_t{1} << (31 - std::countl_zero(first ^ last));
+            middle = static_cast<int>(std::partition_point(items.begin() + range.begin, items.begin() + range.end,
+                                                           [&](const Item& item) { return (item.code & bit) == 0; }) -
+                                      items.begin());
+        }
         const int children = static_cast<int>(m_nodes.size());
         m_nodes[static_cast<size_t>(range.node)].children = children;
         m_nodes.emplace_back();
@@ -167,7 +218,8 @@ void ZrSectionPreparedTriangles::CollectReached(const ZrgVector3d& point, const 
         const double spread[3] = {std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])};
         const double margin = kRoundingBound * ((spread[0] + spread[1] + spread[2]) * m_largestCoordinate + std::fabs(d));
         // Children are pushed after their parent: the stack never holds more than the depth plus
-        // one, and the depth of a median split of fewer than 2^31 triangles is below 32.
+        // one. Each split below the root either drops a differing bit of the 30-bit codes or halves
+        // a range of equal codes, so the depth stays below 30 + 31.
         int stack[64];
         int top = 0;
         stack[top++] = 0;
