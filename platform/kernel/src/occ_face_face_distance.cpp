@@ -357,16 +357,16 @@ void OfferInside(const FaceParts& a, const gp_Pnt& p, const FaceParts& b, const 
 }
 
 // The inner minima of two elementary surfaces where they are known in closed form, so that the
-// extrema's numerical search is spared; false for the pairs left to it. Planes, and planes and
-// cylinders or two cylinders whose directions are parallel, have no isolated inner minimum: the
-// distance is the same along lines (or all over), which run on to the faces' boundaries, where
-// the other searches meet it. Separate spheres, and a sphere apart from a plane, have one.
+// extrema's numerical search is spared; false for the pairs left to it. Two planes, a plane and a
+// cylinder, and two cylinders of parallel directions have no isolated inner minimum: the distance
+// is the same along lines (or all over) that run on to the faces' boundaries, or the surfaces
+// meet (a plane crossing a cylinder's axis meets every line of it, the seam too) along curves
+// that do; there the other searches meet it. Separate spheres, and a sphere apart from a plane,
+// have one.
 bool ClosedFormFaceAgainstFace(FaceParts& a, FaceParts& b, bool swapped, Nearest& nearest)
 {
     const GeomAbs_SurfaceType ta = a.Surface().GetType(), tb = b.Surface().GetType();
-    if (ta == GeomAbs_Plane && tb == GeomAbs_Plane) return true;
-    if (ta == GeomAbs_Plane && tb == GeomAbs_Cylinder)
-        return a.Surface().Plane().Axis().Direction().IsNormal(b.Surface().Cylinder().Axis().Direction(), Precision::Angular());
+    if (ta == GeomAbs_Plane && (tb == GeomAbs_Plane || tb == GeomAbs_Cylinder)) return true;
     if (ta == GeomAbs_Cylinder && tb == GeomAbs_Cylinder)
         return a.Surface().Cylinder().Axis().Direction().IsParallel(b.Surface().Cylinder().Axis().Direction(), Precision::Angular());
     if (ta == GeomAbs_Sphere && tb == GeomAbs_Sphere) {
