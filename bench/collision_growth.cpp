@@ -3,7 +3,7 @@
 // both sizes (milliseconds) and their ratio, which stays near 2 for a stage whose cost follows its
 // input. Stages: the clash (calcul type 0), every clashing pair with its curves, the interference
 // volume, the clearance (placing the moved torus's tree and the distance-limited walk), curve
-// chaining of S and 2S shuffled segments, and Intersect with box sets on a container of 327 680
+// chaining of S and 2S shuffled segments (S from 4 000 to 256 000), and Intersect with box sets on a container of 327 680
 // triangles (the closed-solid answer kept with its tessellation; the first call against later ones).
 #include <benchmark/benchmark.h>
 
@@ -130,10 +130,13 @@ ZrSArray<ZrPtr<ZrgCurve>> Pieces(unsigned count)
     return pieces;
 }
 
+// Argument: S; reports S against 2S. The steps from 4 000 to 256 000 show where the working set
+// leaves each cache level.
 void BM_ChainCurves(benchmark::State& state)
 {
+    const unsigned count = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        const ZrSArray<ZrPtr<ZrgCurve>> small = Pieces(16000), large = Pieces(32000);
+        const ZrSArray<ZrPtr<ZrgCurve>> small = Pieces(count), large = Pieces(2 * count);
         const double tolerance = 1e-9;
         Report(state, MedianMs([&] {
                    ZrSArray<ZrPtr<ZrgCurve>> chained;
@@ -145,7 +148,7 @@ void BM_ChainCurves(benchmark::State& state)
                }));
     }
 }
-BENCHMARK(BM_ChainCurves)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainCurves)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Arg(64000)->Arg(128000)->Arg(256000)->ArgNames({"segments"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A cube inside an icosphere of 327 680 triangles, both box sets given: the inclusion test asks
 // whether both are closed solids; the first call answers it, later ones find it kept.

@@ -7,6 +7,7 @@
 #include "zrkernel/exact_services.h"
 #include "zrkernel/face_map.h"
 #include "zrtolm/curve_conics.h"
+#include "zrtolm/surface_bspline.h"
 
 namespace {
 
@@ -271,7 +272,8 @@ TEST(BrepDistances, FacingFacesOfBlocksTwoApart)
 // The nearest points of two faces lie on any of their parts: two vertices, two crossing edges
 // (a search of an edge against the other face finds it parallel), a cone's apex above a face, the
 // bottom rim of a tilted cylinder above a face, the rim of a hole under a sphere whose pole stands
-// above the hole.
+// above the hole, a cylinder's rim beside the edge of a B-spline patch whose edges run at 16 units
+// per parameter unit.
 TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
 {
     const auto lateral = [](const ZrBrepData& cone) -> ZrFace* {
@@ -286,6 +288,19 @@ TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
     const double c30 = std::sqrt(3.0) / 2.0;
     const ZrgAxis2Placement tilted({0, 0, 2}, {0, 0.5, c30}, {0, c30, -0.5}, {1, 0, 0});
     const ZrPtr<ZrBrepData> cylinder(MakeBrepCylinder(1.0, 1.0, &tilted)), floor(MakeBrepBlockAt({-2, -2, 0}, {2, 2, 1}));
+    // [0, 4] x [0, 1] of z = 0 over u in [0, 0.25], and a post of radius 1 on (2, 3) from z = 0.5.
+    ZrTStructArray<ZrgVector3d> net;
+    net.Add({0, 0, 0}), net.Add({0, 1, 0}), net.Add({4, 0, 0}), net.Add({4, 1, 0});
+    ZrTArray<double> uKnots, vKnots;
+    uKnots.Add(0.0), uKnots.Add(0.25), vKnots.Add(0.0), vKnots.Add(1.0);
+    ZrTArray<int> ends;
+    ends.Add(2), ends.Add(2);
+    ZrgBSplineSurface* surface = nullptr;
+    ASSERT_EQ(ZrgBSplineSurface::Create(net, 2, 2, ZrTArray<double>(), uKnots, vKnots, ends, ends, 1, 1, false, false, surface), 0);
+    const ZrPtr<ZrgSurface> held(surface);
+    const ZrgAxis2Placement upright({2, 3, 0.5}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
+    const ZrPtr<ZrBrepData> patch(MakeBrepFaceOnSurface(*surface)), post(MakeBrepCylinder(1.0, 1.0, &upright));
+    ASSERT_TRUE(patch);
     struct Case {
         const char* name;
         const ZrFace* face1;
@@ -299,6 +314,7 @@ TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
         {"crossing edges", FlatFace(*unit, 2, 1.0), FlatFace(*across, 0, 0.5), 1.0, {0.5, any, 1}, {0.5, any, 2}},
         {"apex above a face", lateral(*cone), FlatFace(*lid, 2, 2.0), 1.0, {0, 0, 1}, {0, 0, 2}},
         {"rim above a face", lateral(*cylinder), FlatFace(*floor, 2, 1.0), 0.5, {0, c30, 1.5}, {0, c30, 1}},
+        {"rim beside a B-spline edge", patch->GetFace(0), lateral(*post), std::sqrt(1.25), {2, 1, 0}, {2, 2, 0.5}},
         {"rim of a hole", plate->GetFace(0), ball->GetFace(0), std::sqrt(2.0) - 0.5, {any, any, 0}, {any, any, any}},
     };
     for (const Case& c : cases) {

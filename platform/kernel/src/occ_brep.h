@@ -10,6 +10,7 @@
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <memory>
 #include <vector>
 
 #include "zrkernel/brep_data.h"
@@ -34,10 +35,19 @@ struct ZrBrepDataImpl {
     std::vector<ZrSArray<ZrPtr<ZrLoop>>> loops;
 };
 
+// What searches derive from a face's parameter domain alone (occ_face_face_distance.cpp), made
+// on first use. It holds for every placement that moves the face without remaking its geometry,
+// so such placed copies share the slot of the face they come from.
+struct ZrFaceDomain;
+struct ZrFaceDomainSlot {
+    std::shared_ptr<ZrFaceDomain> domain;
+};
+
 struct ZrFaceImpl {
     TopoDS_Face face;    // placed geometry
     TopoDS_Face entity;  // the face as the data holds it (edge numbering)
     ZrPtr<ZrBrepData> keep;  // a placed face's data (null for an entity, which its data owns)
+    std::shared_ptr<ZrFaceDomainSlot> domain = std::make_shared<ZrFaceDomainSlot>();
 };
 
 // Appends the loops of face (placed geometry) to loops; entity gives the edge numbers in data

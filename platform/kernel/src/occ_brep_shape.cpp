@@ -154,5 +154,8 @@ ZrFace* ZrMakePlacedFace(const ZrFace& entity, const ZrTransformation3d& transfo
     const TopoDS_Shape placed = ZrPlaceShape(ZrFaceShape(entity), transformation);
     if (placed.IsNull() || placed.ShapeType() != TopAbs_FACE) return nullptr;
     ZrBrepData* data = const_cast<ZrBrepData*>(entity.GetBrepData());
-    return new ZrFace(data, entity.GetIndex(), std::make_unique<ZrFaceImpl>(ZrFaceImpl{TopoDS::Face(placed), entity.Impl().entity, ZrPtr<ZrBrepData>(data)}));
+    auto impl = std::make_unique<ZrFaceImpl>(ZrFaceImpl{TopoDS::Face(placed), entity.Impl().entity, ZrPtr<ZrBrepData>(data)});
+    // Moved, not remade: the same parameter domain.
+    if (placed.IsPartner(ZrFaceShape(entity))) impl->domain = entity.Impl().domain;
+    return new ZrFace(data, entity.GetIndex(), std::move(impl));
 }

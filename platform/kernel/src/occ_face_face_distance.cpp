@@ -1,9 +1,11 @@
 // ZrComputeFaceFaceDistance: the closest points of two faces. The minimum of two faces lies
 // between two of their parts (a vertex, the inside of an edge, the inside of the face), so each
-// pair of parts is searched with OpenCASCADE's extrema, in the order vertices, edges, faces, and a
-// pair whose boxes lie farther apart than the nearest distance so far is passed over. What the
-// parts of one face share (the surface, its box of parameters, the classifier of its domain, the
-// boxes) is made once per call, not once per pair of parts as BRepExtrema_DistShapeShape makes it.
+// pair of parts is searched with OpenCASCADE's extrema, and a pair that cannot come nearer than
+// the nearest so far is passed over: by its boxes, and for two edges (the dearest search, done
+// last, nearest boxes first) by a bound from points sampled along one of them. What the parts of
+// one face share (the surface, the boxes) is made once per call, not once per pair of parts as
+// BRepExtrema_DistShapeShape makes it, and its box of parameters and the classifier of its domain
+// are kept with the face.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -16,12 +18,15 @@
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <Extrema_ExtSS.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -37,6 +42,10 @@ long long g_faceFaceDistanceCalls = 0;
 
 // Solutions no farther than the minimum plus this are all handed out (OpenCASCADE's confusion).
 const double kSameDistance = Precision::Confusion();
+// Points an edge is sampled at to bound its distance to another, coarsely then finely (every
+// coarse point is a fine one: 255 = 17 x 15).
+constexpr int kCoarseSamples = 16;
+constexpr int kFineSamples = 256;
 
 struct VertexPart {
     gp_Pnt point;
@@ -47,23 +56,107 @@ struct EdgePart {
     BRepAdaptor_Curve curve;
     double first = 0.0, last = 0.0;
     Bnd_Box box;
+    double speed = HUGE_VAL;  // a bound of |C'| over the range
 };
 
-// One face and its parts as the searches of one call share them.
+// A bound of the speed |C'(t)| of curve over [first, last], or infinity where none is at hand:
+// lines are parametrised by length, circles by angle, the other conics' speeds grow with |t| (an
+// ellipse's never passes its major radius), and a polynomial B-spline's derivative is a B-spline
+// whose poles p (P(i+1) - P(i)) / (t(i+p+1) - t(i+1)) hold it in their hull.
+double SpeedBound(const BRepAdaptor_Curve& curve, double first, double last)
+{
+    const double t = std::max(std::fabs(first), std::fabs(last));
+    try {
+        switch (curve.GetType()) {
+        case GeomAbs_Line:
+            return 1.0;
+        case GeomAbs_Circle:
+            return curve.Circle().Radius();
+        case GeomAbs_Ellipse:
+            return curve.Ellipse().MajorRadius();
+        case GeomAbs_Hyperbola: {
+            const gp_Hypr h = curve.Hyperbola();
+            return std::hypot(h.MajorRadius() * std::sinh(t), h.MinorRadius() * std::cosh(t));
+        }
+        case GeomAbs_Parabola:
+            return std::hypot(t / (2.0 * curve.Parabola().Focal()), 1.0);
+        case GeomAbs_BSplineCurve: {
+            const Handle(Geom_BSplineCurve) spline = curve.BSpline();
+            if (spline->IsRational() || spline->IsPeriodic()) return HUGE_VAL;
+            const int degree = spline->Degree(), poles = spline->NbPoles();
+            TColStd_Array1OfReal knots(1, poles + degree + 1);
+            spline->KnotSequence(knots);
+            double bound = 0.0;
+            for (int i = 1; i < poles; ++i) {
+                const double span = knots(i + degree + 1) - knots(i + 1);
+                if (span > 0.0) bound = std::max(bound, degree * spline->Pole(i + 1).Distance(spline->Pole(i)) / span);
+            }
+            return bound;
+        }
+        default:
+            return HUGE_VAL;
+        }
+    } catch (const Standard_Failure&) {
+        return HUGE_VAL;
+    }
+}
+
+// Whether the distance of a point to curve is found in closed form (a conic).
+bool IsConic(const BRepAdaptor_Curve& curve)
+{
+    const GeomAbs_CurveType type = curve.GetType();
+    return type == GeomAbs_Line || type == GeomAbs_Circle || type == GeomAbs_Ellipse || type == GeomAbs_Hyperbola || type == GeomAbs_Parabola;
+}
+
+// The distance from point to edge over its range, or 0 when the search fails.
+double DistanceToEdge(const gp_Pnt& point, Extrema_ExtPC& search, const EdgePart& edge)
+{
+    search.Perform(point);
+    if (!search.IsDone()) return 0.0;
+    double least = std::min(point.SquareDistance(edge.curve.Value(edge.first)), point.SquareDistance(edge.curve.Value(edge.last)));
+    for (int i = 1; i <= search.NbExt(); ++i) least = std::min(least, search.SquareDistance(i));
+    return std::sqrt(least);
+}
+
+// The least distance to b of count points spread over a's range at step apart: each point of a
+// lies within a.speed x step / 2 of one of them.
+double SampledDistance(const EdgePart& a, const EdgePart& b, int count, double& step)
+{
+    Extrema_ExtPC search;
+    search.Initialize(b.curve, b.first, b.last);
+    step = (a.last - a.first) / (count - 1);
+    double least = HUGE_VAL;
+    for (int i = 0; i < count; ++i) least = std::min(least, DistanceToEdge(a.curve.Value(a.first + i * step), search, b));
+    return least;
+}
+
+}  // namespace
+
+// A face's box of parameters and the classifier of its domain.
+struct ZrFaceDomain {
+    explicit ZrFaceDomain(const TopoDS_Face& face) : classifier(face, BRep_Tool::Tolerance(face)) { BRepTools::UVBounds(face, u1, u2, v1, v2); }
+    double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
+    BRepTopAdaptor_FClass2d classifier;
+};
+
+namespace {
+
+// One face and its parts as the searches of one call share them; its domain is kept with the face.
 class FaceParts {
 public:
-    explicit FaceParts(const TopoDS_Face& face) : m_face(face), m_tolerance(BRep_Tool::Tolerance(face))
+    explicit FaceParts(const ZrFace& entity) : m_face(ZrFaceShape(entity))
     {
-        BRepTools::UVBounds(face, m_u1, m_u2, m_v1, m_v2);
-        m_surface.Initialize(face, false);
-        BRepBndLib::Add(face, m_box, false);
+        std::shared_ptr<ZrFaceDomain>& kept = entity.Impl().domain->domain;
+        if (!kept) kept = std::make_shared<ZrFaceDomain>(m_face);
+        m_domain = kept;
+        m_surface.Initialize(m_face, false);
+        BRepBndLib::Add(m_face, m_box, false);
         TopTools_IndexedMapOfShape vertices, edges;
-        TopExp::MapShapes(face, TopAbs_VERTEX, vertices);
-        TopExp::MapShapes(face, TopAbs_EDGE, edges);
+        TopExp::MapShapes(m_face, TopAbs_VERTEX, vertices);
+        TopExp::MapShapes(m_face, TopAbs_EDGE, edges);
         for (int i = 1; i <= vertices.Extent(); ++i) {
             VertexPart& part = m_vertices.emplace_back();
-            const TopoDS_Vertex& vertex = TopoDS::Vertex(vertices(i));
-            part.point = BRep_Tool::Pnt(vertex);
+            part.point = BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)));
             part.box.Add(part.point);
         }
         for (int i = 1; i <= edges.Extent(); ++i) {
@@ -73,10 +166,11 @@ public:
             if (BRep_Tool::IsGeometric(edge))
                 part.curve.Initialize(edge);
             else
-                part.curve.Initialize(edge, face);
+                part.curve.Initialize(edge, m_face);
             part.first = part.curve.FirstParameter();
             part.last = part.curve.LastParameter();
             BRepBndLib::Add(edge, part.box, false);
+            part.speed = SpeedBound(part.curve, part.first, part.last);
         }
     }
 
@@ -84,30 +178,27 @@ public:
     const Bnd_Box& Box() const { return m_box; }
     const std::vector<VertexPart>& Vertices() const { return m_vertices; }
     const std::vector<EdgePart>& Edges() const { return m_edges; }
-    double U1() const { return m_u1; }
-    double U2() const { return m_u2; }
-    double V1() const { return m_v1; }
-    double V2() const { return m_v2; }
+    double U1() const { return m_domain->u1; }
+    double U2() const { return m_domain->u2; }
+    double V1() const { return m_domain->v1; }
+    double V2() const { return m_domain->v2; }
     double UTolerance() const { return std::max(m_surface.UResolution(Precision::Confusion()), Precision::PConfusion()); }
     double VTolerance() const { return std::max(m_surface.VResolution(Precision::Confusion()), Precision::PConfusion()); }
 
     // Whether (u, v) lies in the face's domain or on its boundary.
-    bool Holds(double u, double v)
+    bool Holds(double u, double v) const
     {
-        if (!m_classifier) m_classifier = std::make_unique<BRepTopAdaptor_FClass2d>(m_face, m_tolerance);
-        const TopAbs_State state = m_classifier->Perform(gp_Pnt2d(u, v));
+        const TopAbs_State state = m_domain->classifier.Perform(gp_Pnt2d(u, v));
         return state == TopAbs_IN || state == TopAbs_ON;
     }
 
 private:
     TopoDS_Face m_face;
-    double m_tolerance;
-    double m_u1 = 0.0, m_u2 = 0.0, m_v1 = 0.0, m_v2 = 0.0;
+    std::shared_ptr<ZrFaceDomain> m_domain;
     BRepAdaptor_Surface m_surface;
     Bnd_Box m_box;
     std::vector<VertexPart> m_vertices;
     std::vector<EdgePart> m_edges;
-    std::unique_ptr<BRepTopAdaptor_FClass2d> m_classifier;
 };
 
 struct PointPair {
@@ -121,6 +212,22 @@ public:
     double Bound() const { return m_best; }
     // Whether two boxes may still hold a pair nearer than the best.
     bool MayImprove(const Bnd_Box& a, const Bnd_Box& b) const { return a.IsVoid() || b.IsVoid() || a.Distance(b) <= m_best + kSameDistance; }
+    // The same for two edges, sampled on the side whose other side is a conic (a closed-form
+    // distance): coarsely, then finely (the coarse points among the fine ones) where only the
+    // finer spacing could rule the pair out.
+    bool MayImproveOn(const EdgePart& a, const EdgePart& b) const
+    {
+        if (!IsConic(a.curve) && !IsConic(b.curve)) return true;
+        const EdgePart& sampled = IsConic(b.curve) ? a : b;
+        const EdgePart& other = IsConic(b.curve) ? b : a;
+        if (!std::isfinite(sampled.speed)) return true;
+        const double bound = m_best + kSameDistance;
+        double step = 0.0;
+        const double coarse = SampledDistance(sampled, other, kCoarseSamples, step);
+        if (coarse - sampled.speed * step / 2.0 > bound) return false;
+        if (coarse - sampled.speed * step * (kCoarseSamples - 1) / (kFineSamples - 1) / 2.0 <= bound) return true;
+        return SampledDistance(sampled, other, kFineSamples, step) - sampled.speed * step / 2.0 <= bound;
+    }
     void Offer(const gp_Pnt& onFirst, const gp_Pnt& onSecond)
     {
         const double d = onFirst.Distance(onSecond);
@@ -206,20 +313,31 @@ void VerticesAgainstVertices(const FaceParts& a, const FaceParts& b, Nearest& ne
         for (const VertexPart& q : b.Vertices()) nearest.Offer(p.point, q.point);
 }
 
+// Nearest boxes first, so that the nearest distance so far soon passes over the rest.
 void EdgesAgainstEdges(const FaceParts& a, const FaceParts& b, Nearest& nearest)
 {
+    struct BoxPair {
+        double gap;
+        const EdgePart* e;
+        const EdgePart* f;
+    };
+    std::vector<BoxPair> pairs;
     for (const EdgePart& e : a.Edges())
-        for (const EdgePart& f : b.Edges()) {
-            if (!nearest.MayImprove(e.box, f.box)) continue;
-            Extrema_ExtCC search(e.curve, f.curve, e.first, e.last, f.first, f.last);
-            // Parallel: the ends of one edge against the other give the distance.
-            if (!search.IsDone() || search.IsParallel()) continue;
-            for (int i = 1; i <= search.NbExt(); ++i) {
-                Extrema_POnCurv p, q;
-                search.Points(i, p, q);
-                nearest.Offer(p.Value(), q.Value());
-            }
+        for (const EdgePart& f : b.Edges())
+            if (nearest.MayImprove(e.box, f.box)) pairs.push_back({e.box.IsVoid() || f.box.IsVoid() ? 0.0 : e.box.Distance(f.box), &e, &f});
+    std::sort(pairs.begin(), pairs.end(), [](const BoxPair& p, const BoxPair& q) { return p.gap < q.gap; });
+    for (const BoxPair& pair : pairs) {
+        if (!nearest.MayImprove(pair.e->box, pair.f->box)) continue;
+        if (!nearest.MayImproveOn(*pair.e, *pair.f)) continue;
+        Extrema_ExtCC search(pair.e->curve, pair.f->curve, pair.e->first, pair.e->last, pair.f->first, pair.f->last);
+        // Parallel: the ends of one edge against the other give the distance.
+        if (!search.IsDone() || search.IsParallel()) continue;
+        for (int i = 1; i <= search.NbExt(); ++i) {
+            Extrema_POnCurv p, q;
+            search.Points(i, p, q);
+            nearest.Offer(p.Value(), q.Value());
         }
+    }
 }
 
 void FaceAgainstFace(FaceParts& a, FaceParts& b, Nearest& nearest)
@@ -248,17 +366,17 @@ int ZrComputeFaceFaceDistance(const ZrFace* face1, const ZrFace* face2, double t
     ++g_faceFaceDistanceCalls;
     if (!face1 || !face2 || !std::isfinite(tolerance)) return -1;
     try {
-        FaceParts first(ZrFaceShape(*face1)), second(ZrFaceShape(*face2));
+        FaceParts first(*face1), second(*face2);
         Nearest nearest;
         VerticesAgainstVertices(first, second, nearest);
         VerticesAgainstEdges(first, second, false, nearest);
         VerticesAgainstEdges(second, first, true, nearest);
-        EdgesAgainstEdges(first, second, nearest);
         VerticesAgainstFace(first, second, false, nearest);
         VerticesAgainstFace(second, first, true, nearest);
         EdgesAgainstFace(first, second, false, nearest);
         EdgesAgainstFace(second, first, true, nearest);
         FaceAgainstFace(first, second, nearest);
+        EdgesAgainstEdges(first, second, nearest);
         if (!nearest.Found()) return -1;
         nearest.AppendTo(points);
         return 0;
