@@ -1,5 +1,6 @@
 #pragma once
 // Gaps between boxes and from a point to a box, the lower bounds of the searches.
+#include <cfloat>
 #include <cmath>
 
 #include "zrtolm/bounding_box.h"
@@ -24,6 +25,15 @@ inline double BoxGapLowerBound(const ZrgBoundingBox& a, const ZrgBoundingBox& b)
 {
     const double length = std::sqrt(SquaredBoxGap(a, b));
     return length * length;
+}
+
+// Whether two boxes whose squared gap (SquaredBoxGap) is squared may have a gap as the searches
+// store it (BoxGapLowerBound) of at most limit: the root and the square lose less than 4 units in
+// the last place (nothing is known of gaps below the normal range).
+inline bool BoxGapMayReach(double squared, double limit)
+{
+    constexpr double kRootAndSquare = 1.0 + 1e-15;
+    return !(squared > limit * kRootAndSquare) || squared < DBL_MIN;
 }
 
 // Squared distance from point to box; closest receives the nearest point of the box (per axis

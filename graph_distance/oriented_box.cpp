@@ -102,16 +102,20 @@ ZrGDOrientedBox ZrGDBoxPlacement::Place(const ZrGDOrientedBox& box) const
     return placed;
 }
 
-double OrientedBoxesSquaredGap(const ZrGDOrientedBox& a, const ZrGDOrientedBox& b)
+double OrientedBoxesSquaredGap(const ZrGDOrientedBox& a, const ZrGDOrientedBox& b, double enough)
 {
     const double d[3] = {b.centre[0] - a.centre[0], b.centre[1] - a.centre[1], b.centre[2] - a.centre[2]};
     double r[3][3];  // r[i][j] = |a axis i · b axis j|
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) r[i][j] = std::fabs(Dot(a.axes[i], b.axes[j]));
-    double inA = 0.0, inB = 0.0;
+    double inA = 0.0;
     for (int i = 0; i < 3; ++i) {
         const double gapA = std::fabs(Dot(a.axes[i], d)) - a.half[i] - (r[i][0] * b.half[0] + r[i][1] * b.half[1] + r[i][2] * b.half[2]);
         if (gapA > 0.0) inA += gapA * gapA;
+    }
+    if (inA > enough) return inA;
+    double inB = 0.0;
+    for (int i = 0; i < 3; ++i) {
         const double gapB = std::fabs(Dot(b.axes[i], d)) - b.half[i] - (r[0][i] * a.half[0] + r[1][i] * a.half[1] + r[2][i] * a.half[2]);
         if (gapB > 0.0) inB += gapB * gapB;
     }

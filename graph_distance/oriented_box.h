@@ -2,6 +2,7 @@
 // Oriented boxes: the bounds of the prepared hierarchies, fitted in a tessellation's own frame and
 // carried by a side's matrix for each search, and the lower bound of the distance between the
 // contents of two of them.
+#include <cfloat>
 #include <cstddef>
 
 #include "zrkernel/matrix.h"
@@ -35,8 +36,9 @@ private:
 };
 
 // A lower bound of the squared distance between the contents of a and b: each box seen in the
-// other's axes as the axis-aligned box that holds it, the larger of the two box gaps.
-double OrientedBoxesSquaredGap(const ZrGDOrientedBox& a, const ZrGDOrientedBox& b);
+// other's axes as the axis-aligned box that holds it, the larger of the two box gaps. A gap in a's
+// axes beyond enough is answered as it is (b's axes are then not looked at).
+double OrientedBoxesSquaredGap(const ZrGDOrientedBox& a, const ZrGDOrientedBox& b, double enough = DBL_MAX);
 
 // The axis-aligned box that holds box.
 ZrgBoundingBox AxisAlignedHull(const ZrGDOrientedBox& box);

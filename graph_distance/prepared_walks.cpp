@@ -44,8 +44,13 @@ double FrameGap(const Triangle& framed, const Triangle& other)
 }
 
 // A lower bound of the squared distance of two triangles: both boxes hold their triangle, so the
-// gap between the extents in either frame bounds the distance from below.
-double FramesLowerBound(const Triangle& a, const Triangle& b) { return std::max(FrameGap(a, b), FrameGap(b, a)); }
+// gap between the extents in either frame bounds the distance from below. A gap in a's frame
+// beyond enough is answered as it is.
+double FramesLowerBound(const Triangle& a, const Triangle& b, double enough)
+{
+    const double inA = FrameGap(a, b);
+    return inA > enough ? inA : std::max(inA, FrameGap(b, a));
+}
 
 // Walks the node pairs of the hierarchies of face fa of a and face fb of b whose bound(na, nb)
 // passes keep, opening the larger node of a pair (by its oriented box) and taking the nearer of
@@ -172,7 +177,7 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
         // oriented boxes need not be carried.
         const double aligned = SquaredBoxGap(nodesA[na - rootA], nodesB[nb - rootB]);
         if (aligned > reach) return aligned;
-        return std::max(aligned, OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb)));
+        return std::max(aligned, OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb), reach));
     };
     std::vector<Open> heap;
     heap.reserve(64);
@@ -212,7 +217,7 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
                     if (tb.skipped) continue;
                     const double lower = SquaredBoxGap(trianglesA[i], trianglesB[j]);
                     if (lower > reach) continue;
-                    push({std::max(lower, FramesLowerBound(ta, tb)), i, j, kTriangles});
+                    push({std::max(lower, FramesLowerBound(ta, tb, reach)), i, j, kTriangles});
                 }
             }
             continue;
@@ -242,7 +247,7 @@ double PreparedSubBoxBound(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb,
 {
     const ZrGDPreparedFaces& pa = a.Prepared();
     const ZrGDPreparedFaces& pb = b.Prepared();
-    // The least gap up to enough; node gaps bound their triangles' gaps from below, also as formed.
+    // The least gap up to enough; node gaps bound their triangles' gaps from below.
     double least = enough;
     bool found = false;
     if (pa.TriangleCount(fa) == 0 || pb.TriangleCount(fb) == 0) return std::nextafter(enough, DBL_MAX);
@@ -252,8 +257,8 @@ double PreparedSubBoxBound(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb,
     const ZrgBoundingBox* nodesB = b.NodeTriangleBoxesOf(fb);
     const int rootA = pa.GetFace(fa).root, rootB = pb.GetFace(fb).root;
     WalkNodePairs(
-        a, fa, b, fb, [&](int na, int nb) { return BoxGapLowerBound(nodesA[na - rootA], nodesB[nb - rootB]); },
-        [&](double gap) { return gap <= least; },
+        a, fa, b, fb, [&](int na, int nb) { return SquaredBoxGap(nodesA[na - rootA], nodesB[nb - rootB]); },
+        [&](double squared) { return BoxGapMayReach(squared, least); },
         [&](const Node& x, const Node& y) {
             for (int k = x.first; k < x.first + x.count; ++k) {
                 const ZrgBoundingBox& boxA = trianglesA[pa.TriangleAt(k)];

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
+#include <map>
+#include <vector>
 
 #include "face_pair_oracle.h"
 #include "graph_distance_fixtures.h"
@@ -167,6 +171,105 @@ TEST_F(PointerSearch, IcospheresAgreeWithBruteForce)
             ExpectAscending(out);
         }
     }
+}
+
+// With N = 1 the entries are fixed: the face pairs whose face boxes lie within best² + tolerance
+// and whose triangle boxes (the sub-boxes) still do once their gap less the tolerance is taken,
+// each with that least triangle-box gap as its lower bound and its own exact distance. Checked
+// against those boxes formed here, on placements of many small faces where many pairs compete:
+// two spheres, a sphere over a plate, two nearly parallel plates.
+TEST_F(PointerSearch, EntriesAreThePairsWhoseTriangleBoxesLieWithinTheBest)
+{
+    // Every face cut into runs of a few triangles, for many small faces.
+    const auto cut = [](const ZrTestMesh& mesh, std::size_t run) {
+        ZrTestMesh faces;
+        faces.points = mesh.points;
+        for (const auto& face : mesh.faces)
+            for (std::size_t i = 0; i < face.size(); i += run) faces.faces.emplace_back(face.begin() + i, face.begin() + std::min(face.size(), i + run));
+        return faces;
+    };
+    // Per face, the boxes of its triangles on the stored (float) vertices under matrix.
+    using Boxes = std::vector<std::vector<ZrgBoundingBox>>;
+    const auto triangleBoxes = [](const ZrTestMesh& mesh, const ZrMatrix* matrix) {
+        Boxes boxes;
+        for (const auto& face : mesh.faces) {
+            std::vector<ZrgBoundingBox>& out = boxes.emplace_back();
+            for (const auto& t : face) {
+                ZrgBoundingBox box;
+                for (int c : t) {
+                    const distance_oracle::P3 p = StoredVertex(mesh, c, matrix);
+                    box.AddPoint(ZrgVector3d(static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])));
+                }
+                out.push_back(box);
+            }
+        }
+        return boxes;
+    };
+    const auto storedGap = [](const ZrgBoundingBox& a, const ZrgBoundingBox& b) {
+        const auto axis = [](double aMin, double aMax, double bMin, double bMax) { return aMin > bMax ? aMin - bMax : bMin > aMax ? bMin - aMax : 0.0; };
+        const double gx = axis(a.min.x, a.max.x, b.min.x, b.max.x), gy = axis(a.min.y, a.max.y, b.min.y, b.max.y), gz = axis(a.min.z, a.max.z, b.min.z, b.max.z);
+        const double length = std::sqrt(gx * gx + gy * gy + gz * gz);
+        return length * length;
+    };
+    const ZrTestMesh sphere = cut(MakeIcosphereMesh({0, 0, 0}, 1.0, 3), 8);
+    const ZrTestMesh plate = cut(MakePlateMesh({-1, -1, 0}, 2.0, 16), 6);
+    struct Scene {
+        const ZrTestMesh* a;
+        const ZrTestMesh* b;
+        double reach;
+    };
+    const Scene scenes[] = {{&sphere, &sphere, 2.02}, {&sphere, &plate, 1.01}, {&plate, &plate, 0.02}};
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    int competing = 0;
+    for (const Scene& scene : scenes) {
+        const ZrPtr<ZrAnyTessDataPointer> a = StoredPointer(*scene.a), b = StoredPointer(*scene.b);
+        for (int trial = 0; trial < 4; ++trial) {
+            SCOPED_TRACE(testing::Message() << "reach " << scene.reach << " trial " << trial);
+            ZrMatrix placement;
+            MakeRotation({unit(random), unit(random), unit(random)}, 0.02 * unit(random))->GetMatrix(placement);
+            placement(3, 0) = 0.1 * unit(random), placement(3, 1) = 0.1 * unit(random), placement(3, 2) = scene.reach;
+            ZrArrayOfDistances out(1);
+            ASSERT_EQ(ZrGraphDistanceMultiTess::DistanceMinimize(ZrGDParamMultiTess(a, b, nullptr, &placement, -1, -1, kTolerance, kEpsilon), out, DBL_MAX), 0);
+            ASSERT_GE(out.GetNumberOfDistances(), 2) << "the scene must list several pairs";
+            const double best = out[0].distance;
+            EXPECT_NEAR(best, std::sqrt(static_cast<double>(MeshSquaredDistance(*scene.a, nullptr, *scene.b, &placement))), 1e-9);
+
+            const Boxes boxesA = triangleBoxes(*scene.a, nullptr), boxesB = triangleBoxes(*scene.b, &placement);
+            std::map<std::pair<int, int>, double> expected;  // pair -> least triangle-box gap
+            std::set<std::pair<int, int>> borderline;
+            for (std::size_t fa = 0; fa < boxesA.size(); ++fa)
+                for (std::size_t fb = 0; fb < boxesB.size(); ++fb) {
+                    ZrgBoundingBox faceA, faceB;
+                    for (const ZrgBoundingBox& box : boxesA[fa]) faceA.Add(box);
+                    for (const ZrgBoundingBox& box : boxesB[fb]) faceB.Add(box);
+                    double least = DBL_MAX;
+                    for (const ZrgBoundingBox& boxA : boxesA[fa])
+                        for (const ZrgBoundingBox& boxB : boxesB[fb]) least = std::min(least, storedGap(boxA, boxB));
+                    const double limit = best * best;
+                    const std::pair<int, int> pair{static_cast<int>(fa), static_cast<int>(fb)};
+                    if (std::fabs(least - kTolerance - limit) < 1e-12 * limit || std::fabs(storedGap(faceA, faceB) - limit - kTolerance) < 1e-12 * limit)
+                        borderline.insert(pair);
+                    else if (storedGap(faceA, faceB) <= limit + kTolerance && least - kTolerance <= limit)
+                        expected[pair] = least;
+                }
+            competing += static_cast<int>(expected.size()) > 5;
+            std::set<std::pair<int, int>> seen;
+            for (int i = 0; i < out.GetNumberOfDistances(); ++i) {
+                const sDISTANCE& e = out[i];
+                const std::pair<int, int> pair{e.faceA, e.faceB};
+                seen.insert(pair);
+                if (borderline.count(pair)) continue;
+                ASSERT_EQ(expected.count(pair), 1u) << e.faceA << "/" << e.faceB << " is no entry";
+                EXPECT_EQ(e.lowerBound, expected[pair]) << e.faceA << "/" << e.faceB;
+                EXPECT_EQ(e.flags, sDISTANCE::kKept | sDISTANCE::kExact);
+                const double own = std::sqrt(static_cast<double>(FacePairSquaredDistance(*scene.a, e.faceA, nullptr, *scene.b, e.faceB, &placement)));
+                EXPECT_NEAR(e.distance, own, 1e-9);
+            }
+            for (const auto& [pair, least] : expected) EXPECT_EQ(seen.count(pair), 1u) << pair.first << "/" << pair.second << " is missing";
+        }
+    }
+    EXPECT_GE(competing, 6) << "placements where many pairs compete";
 }
 
 TEST_F(PointerSearch, PointAgainstTheUnitCube)

@@ -73,15 +73,22 @@ void SortByKey(std::vector<Keyed>& items)
 
 ZrgChainEnds::ZrgChainEnds(const std::vector<ZrgVector3d>& points, double tolerance) : m_tolerance(tolerance)
 {
-    double scale = 0.0;
-    for (const ZrgVector3d& p : points)
-        if (IsFinite(p)) scale = std::max({scale, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    // The box of the finite ends.
+    ZrgVector3d low, high;
+    bool anyFinite = false;
+    for (const ZrgVector3d& p : points) {
+        if (!IsFinite(p)) continue;
+        low = anyFinite ? ZrgVector3d(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)) : p;
+        high = anyFinite ? ZrgVector3d(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)) : p;
+        anyFinite = true;
+    }
+    const double scale = std::max({std::fabs(low.x), std::fabs(low.y), std::fabs(low.z), std::fabs(high.x), std::fabs(high.y), std::fabs(high.z)});
     // Normal widths only, so that the inverse stays finite.
     const double width = std::max({kCellTolerances * tolerance, scale * kSmallestCellRatio, std::numeric_limits<double>::min()});
     m_cellsPerLength = 1.0 / width;
     // An infinite tolerance gives one infinite cell that holds every finite end, and no reach (NaN).
     m_reach = tolerance * m_cellsPerLength + kReachSlack;
-    Build(points);
+    Build(points, CellOf(low), CellOf(high));
 }
 
 ZrgChainEnds::Cell ZrgChainEnds::CellOf(const ZrgVector3d& point) const
@@ -90,20 +97,11 @@ ZrgChainEnds::Cell ZrgChainEnds::CellOf(const ZrgVector3d& point) const
     return {number(point.x), number(point.y), number(point.z)};
 }
 
-void ZrgChainEnds::Build(const std::vector<ZrgVector3d>& points)
+// low and high: the cells of the box's corners, so that every finite end's cell lies between them
+// (the cell numbers grow with the coordinates).
+void ZrgChainEnds::Build(const std::vector<ZrgVector3d>& points, const Cell& low, const Cell& high)
 {
     const unsigned count = static_cast<unsigned>(points.size());
-    Cell low{}, high{};
-    bool anyFinite = false;
-    for (const ZrgVector3d& p : points) {
-        if (!IsFinite(p)) continue;
-        const Cell cell = CellOf(p);
-        for (int axis = 0; axis < 3; ++axis) {
-            low[axis] = anyFinite ? std::min(low[axis], cell[axis]) : cell[axis];
-            high[axis] = anyFinite ? std::max(high[axis], cell[axis]) : cell[axis];
-        }
-        anyFinite = true;
-    }
     std::uint64_t span = 0;
     for (int axis = 0; axis < 3; ++axis) span = std::max(span, static_cast<std::uint64_t>(high[axis] - low[axis]));
 

@@ -52,7 +52,7 @@ private:
         double distance = 0.0;
     };
 
-    void Build(const std::vector<ZrgVector3d>& points);
+    void Build(const std::vector<ZrgVector3d>& points, const Cell& low, const Cell& high);
     Cell CellOf(const ZrgVector3d& point) const;
     std::size_t FirstSlot(std::uint32_t tag) const;
     void ConsiderRun(unsigned begin, unsigned end, const ZrgVector3d& point, Best& best) const;
