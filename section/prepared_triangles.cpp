@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -19,7 +20,8 @@ const char kWithoutNormalsKey = 0;
 
 // A plane value and the bound of it over a box each round off by a few units in the last place
 // of the sum of the magnitudes they add; this fraction of that sum covers both many times over,
-// so that a box left out holds no corner whose plane value is 0 or of the other sign.
+// so that a box left out holds no corner whose plane value is 0 or of the other sign. The
+// smallest normal double is added, since below it the rounding is absolute, not relative.
 constexpr double kRoundingBound = 1e-12;
 
 int CornerOf(const ZrTriangle& triangle, int k) { return triangle.Point(k); }
@@ -216,7 +218,8 @@ void ZrSectionPreparedTriangles::CollectReached(const ZrgVector3d& point, const 
         const double d = PlaneOffset(point, normal);
         const double* n = normal.Data();
         const double spread[3] = {std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])};
-        const double margin = kRoundingBound * ((spread[0] + spread[1] + spread[2]) * m_largestCoordinate + std::fabs(d));
+        const double margin =
+            kRoundingBound * ((spread[0] + spread[1] + spread[2]) * m_largestCoordinate + std::fabs(d)) + std::numeric_limits<double>::min();
         // Children are pushed after their parent: the stack never holds more than the depth plus
         // one. Each split below the root either drops a differing bit of the 30-bit codes or halves
         // a range of equal codes, so the depth stays below 30 + 31.
