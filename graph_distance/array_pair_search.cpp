@@ -58,7 +58,8 @@ int ZrGDPTessTess::DistanceMinimize(const ZrGDPTessTess& p, ZrArrayOfDistances& 
             const ZrPtr<ZrAnyTessDataPointer> a(new ZrAnyTessDataPointer(wholeA, -1)), b(new ZrAnyTessDataPointer(wholeB, -1));
             const ZrGDParamMultiTess pointers(a.Get(), b.Get(), p.matrixA, p.matrixB, p.faceA, p.faceB, p.GetTolerance(), p.GetEpsilon());
             const int status = ZrGraphDistanceMultiTess::DistanceMinimize(pointers, out, maxDistance);
-            // The array search reports no triangles, and steps once more, before its final pass.
+            // The array search reports no triangles, and makes one progress step more (before its
+            // final pass): made here, at the end.
             for (sDISTANCE& e : out.GetEntries()) e.triangleA = e.triangleB = -1;
             if (status == 0 && (p.faceA == -1 || p.faceB == -1)) DistanceProgressStep();
             return status;

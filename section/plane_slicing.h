@@ -8,7 +8,6 @@
 //                                    CutTriangles*, CutTriangleFans*, CutTriangleStripes*
 //   section/polygon_slicing.cpp      CollectPolygonCrossings, SlicePolygons
 //   section/duplicate_segments.cpp   RemoveDuplicateSegments
-#include <memory>
 
 #include "zrkernel/point_pool.h"
 #include "zrkernel/poly_brep_entities.h"
@@ -32,33 +31,14 @@ inline double PlaneValue(const ZrgVector3d& normal, double offset, const float* 
 }
 inline double PlaneOffset(const ZrgVector3d& point, const ZrgVector3d& normal) { return -Dot(normal, point); }
 
-// The side of the plane of every point of a pool, by the values that TriangleStraddlesPlane
-// computes: a triangle whose three corners lie strictly on one side can be passed over without
-// reading its coordinates again. Offsets that are not a point's first coordinate or lie outside
-// the pool are never passed over, so that the cut itself judges (or rejects) them.
-class PoolPlaneSides {
-public:
-    PoolPlaneSides(const ZrPoolOfPoints* pool, const ZrgVector3d& point, const ZrgVector3d& normal);
-    // True when the points at the three offsets lie strictly on one side of the plane.
-    bool OnOneSide(int a, int b, int c) const { return (Side(a) & Side(b) & Side(c)) != 0; }
-
-private:
-    // By coordinate offset: kAbove or kBelow at the first coordinate of a point strictly off the
-    // plane; 0 for a point in it and at every other offset.
-    static constexpr unsigned char kAbove = 1;
-    static constexpr unsigned char kBelow = 2;
-    unsigned char Side(int offset) const
-    {
-        const unsigned u = static_cast<unsigned>(offset);
-        return u < m_size ? m_sides[u] : 0;
-    }
-    unsigned m_size = 0;
-    std::unique_ptr<unsigned char[]> m_sides;
-};
-
 // False when the three vertices lie strictly on one side of the plane; a vertex in the plane
 // makes the triangle count.
-bool TriangleStraddlesPlane(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c);
+inline bool TriangleStraddlesPlane(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c)
+{
+    const double d = PlaneOffset(point, normal);
+    const double sa = PlaneValue(normal, d, a), sb = PlaneValue(normal, d, b), sc = PlaneValue(normal, d, c);
+    return !((sa > 0.0 && sb > 0.0 && sc > 0.0) || (sa < 0.0 && sb < 0.0 && sc < 0.0));
+}
 // The point of edge a-b in the plane, for vertex plane values va and vb on either side of it
 // (or one of them 0): a vertex in the plane exactly as it is, else the interpolation of the two.
 inline ZrgVector3d PlanePointOfEdge(const float* a, const float* b, double va, double vb)
@@ -78,7 +58,12 @@ int IntersectEdgeWithPlane(const ZrgVector3d& point, const ZrgVector3d& normal, 
 // out null when the line cannot be made (coincident or non-finite ends).
 int MakeBoundedLine(const ZrgVector3d& from, const ZrgVector3d& to, ZrgCurve*& out);
 
-// The segment of one triangle: 1 with a new line in out, else 0 (out null). runningTolerance is
+// The segment of the triangle with corners a, b, c: the crossings of its edges a-b, b-c, c-a,
+// reduced to one pair of distinct points; 1 with a new line in out, else 0 (out null).
+// runningTolerance as below.
+int CutTriangle(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c, double& runningTolerance,
+                ZrgCurve*& out);
+// The segment of one triangle, its corners read from the pool: 1 with a new line in out, else 0 (out null). runningTolerance is
 // the squared length below which crossings count as one point; each cut triangle lowers it to
 // t^2 times its smallest squared edge.
 int CutTriangles(const ZrPtr<ZrPoolOfPoints>& pool, const ZrgVector3d& point, const ZrgVector3d& normal, const ZrTriangle& triangle, double& runningTolerance,

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "section/plane_slicing.h"
+#include "section/prepared_triangles.h"
 #include "zrkernel/poly_brep_data.h"
 #include "zrmivo/section.h"
 
@@ -22,23 +23,25 @@ enum EntityKindBit : int {
 // The running squared tolerance each triangle-based array starts with.
 constexpr double kInitialRunningTolerance = 1.0;
 
-int Corner(const ZrTriangle& triangle, int k) { return triangle.Point(k); }
-int Corner(const ZrTriangleNoNormal& triangle, int k) { return triangle.points[k]; }
-
-// Slices every triangle of a single-triangle array into segments. Triangles wholly on one side
-// are passed over on the sides of their corners, read once per point.
+// Slices every triangle of a single-triangle array of data into segments. Only the triangles the
+// plane reaches by the data's kept box hierarchy are cut, in array order, so that the running
+// tolerance sees them as a cut of every triangle would; those with a box from the hierarchy's
+// copies of their corners, the others through the pool.
 template <class Triangle, class CutOne>
-void CutEachTriangle(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<Triangle>& triangles, const ZrgVector3d& point, const ZrgVector3d& normal,
-                     CutOne cutOne, ZrSArray<ZrPtr<ZrgCurve>>& segments)
+void CutReachedTriangles(const ZrPolyBrepData& data, bool withNormals, const ZrSArray<Triangle>& triangles, const ZrgVector3d& point,
+                         const ZrgVector3d& normal, CutOne cutOne, ZrSArray<ZrPtr<ZrgCurve>>& segments)
 {
-    const PoolPlaneSides sides(pool, point, normal);
+    std::vector<ZrSectionPreparedTriangles::Reached> reached;
+    ZrSectionPreparedTriangles::Of(data, withNormals).CollectReached(point, normal, reached);
+    const ZrPtr<ZrPoolOfPoints> pool(data.GetPool());
     double running = kInitialRunningTolerance;
     // Gathered first, so that the list grows once rather than by its growth rule.
     std::vector<ZrPtr<ZrgCurve>> found;
-    for (const Triangle& triangle : triangles) {
-        if (sides.OnOneSide(Corner(triangle, 0), Corner(triangle, 1), Corner(triangle, 2))) continue;
+    for (const ZrSectionPreparedTriangles::Reached& triangle : reached) {
         ZrgCurve* segment = nullptr;
-        if (cutOne(pool, point, normal, triangle, running, segment) == 1) found.emplace_back(segment);
+        const float* c = triangle.corners;
+        const int made = c ? CutTriangle(point, normal, c, c + 3, c + 6, running, segment) : cutOne(pool, point, normal, triangles[triangle.triangle], running, segment);
+        if (made == 1) found.emplace_back(segment);
     }
     segments.Alloc(segments.GetSize() + static_cast<unsigned>(found.size()));
     for (const ZrPtr<ZrgCurve>& segment : found) segments.Add(segment);
@@ -83,17 +86,18 @@ int ZrSection::CreatePlanarSectionCurves(const ZrPolyBrepData& data, const ZrgVe
     const int mask = data.GetEntityKindMask();
     const ZrPtr<ZrPoolOfPoints> pool(data.GetPool());
     int sliced = 0;
-    auto slice = [&](int bit, const auto& entities) {
-        if ((mask & bit) && CreatePlanarSectionCurves(pool, entities, point, normal, coordinateSystem) == 0) sliced |= bit;
+    // The single-triangle arrays are sliced with the data, which keep their box hierarchies.
+    auto slice = [&](int bit, const auto& source, const auto& entities) {
+        if ((mask & bit) && CreatePlanarSectionCurves(source, entities, point, normal, coordinateSystem) == 0) sliced |= bit;
     };
-    slice(kPolyFaces, data.GetPolyFaces());
-    slice(kTriangles, data.GetTriangles());
-    slice(kFans, data.GetFans());
-    slice(kStripes, data.GetStripes());
-    slice(kPolyFacesNoNormal, data.GetPolyFacesNoNormal());
-    slice(kTrianglesNoNormal, data.GetTrianglesNoNormal());
-    slice(kFansNoNormal, data.GetFansNoNormal());
-    slice(kStripesNoNormal, data.GetStripesNoNormal());
+    slice(kPolyFaces, pool, data.GetPolyFaces());
+    slice(kTriangles, data, data.GetTriangles());
+    slice(kFans, pool, data.GetFans());
+    slice(kStripes, pool, data.GetStripes());
+    slice(kPolyFacesNoNormal, pool, data.GetPolyFacesNoNormal());
+    slice(kTrianglesNoNormal, data, data.GetTrianglesNoNormal());
+    slice(kFansNoNormal, pool, data.GetFansNoNormal());
+    slice(kStripesNoNormal, pool, data.GetStripesNoNormal());
     return sliced;
 }
 
@@ -108,10 +112,10 @@ int ZrSection::CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, cons
     return 0;
 }
 
-int ZrSection::CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrTriangle>& triangles, const ZrgVector3d& point,
+int ZrSection::CreatePlanarSectionCurves(const ZrPolyBrepData& data, const ZrSArray<ZrTriangle>& triangles, const ZrgVector3d& point,
                                          const ZrgVector3d& normal, const ZrCoordinateSystem*)
 {
-    CutEachTriangle(pool, triangles, point, normal, CutTriangles, segments);
+    CutReachedTriangles(data, true, triangles, point, normal, CutTriangles, segments);
     return 0;
 }
 
@@ -137,10 +141,10 @@ int ZrSection::CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, cons
     return 0;
 }
 
-int ZrSection::CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrTriangleNoNormal>& triangles, const ZrgVector3d& point,
+int ZrSection::CreatePlanarSectionCurves(const ZrPolyBrepData& data, const ZrSArray<ZrTriangleNoNormal>& triangles, const ZrgVector3d& point,
                                          const ZrgVector3d& normal, const ZrCoordinateSystem*)
 {
-    CutEachTriangle(pool, triangles, point, normal, CutTrianglesNoNormal, segments);
+    CutReachedTriangles(data, false, triangles, point, normal, CutTrianglesNoNormal, segments);
     return 0;
 }
 

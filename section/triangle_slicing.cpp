@@ -34,8 +34,22 @@ double SmallestSquaredEdge(const float* a, const float* b, const float* c)
     return std::min({squared(a, b), squared(b, c), squared(c, a)});
 }
 
-// The segment of triangle (a, b, c): the crossings of its edges a-b, b-c, c-a in that order,
-// reduced by the rules below to one pair of distinct points. m is the running squared tolerance.
+// The triangles of a fan (fan: (v0, vk-1, vk) for k = 2 .. n-1) or strip ((vj, vj+1, vj+2) for
+// j = 0 .. n-3), vertex k read by vertexAt; triangles whose line cannot be made are skipped.
+template <class VertexAt>
+int CutTriangleSequence(int n, bool fan, VertexAt vertexAt, const ZrgVector3d& point, const ZrgVector3d& normal, double& m, ZrSArray<ZrPtr<ZrgCurve>>& out)
+{
+    out.SetSize(0);
+    for (int k = 2; k < n; ++k) {
+        const float* first = fan ? vertexAt(0) : vertexAt(k - 2);
+        ZrgCurve* segment = nullptr;
+        if (CutTriangle(point, normal, first, vertexAt(k - 1), vertexAt(k), m, segment) == 1) out.Add(ZrPtr<ZrgCurve>(segment));
+    }
+    return static_cast<int>(out.GetSize());
+}
+
+}  // namespace
+
 int CutTriangle(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c, double& m, ZrgCurve*& out)
 {
     out = nullptr;
@@ -59,47 +73,6 @@ int CutTriangle(const ZrgVector3d& point, const ZrgVector3d& normal, const float
     if (d01 > d02 && d01 > d12) return MakeBoundedLine(p[1], p[0], out);
     if (d02 > d01 && d02 > d12) return MakeBoundedLine(p[2], p[0], out);
     return MakeBoundedLine(p[2], p[1], out);
-}
-
-// The triangles of a fan (fan: (v0, vk-1, vk) for k = 2 .. n-1) or strip ((vj, vj+1, vj+2) for
-// j = 0 .. n-3), vertex k read by vertexAt; triangles whose line cannot be made are skipped.
-template <class VertexAt>
-int CutTriangleSequence(int n, bool fan, VertexAt vertexAt, const ZrgVector3d& point, const ZrgVector3d& normal, double& m, ZrSArray<ZrPtr<ZrgCurve>>& out)
-{
-    out.SetSize(0);
-    for (int k = 2; k < n; ++k) {
-        const float* first = fan ? vertexAt(0) : vertexAt(k - 2);
-        ZrgCurve* segment = nullptr;
-        if (CutTriangle(point, normal, first, vertexAt(k - 1), vertexAt(k), m, segment) == 1) out.Add(ZrPtr<ZrgCurve>(segment));
-    }
-    return static_cast<int>(out.GetSize());
-}
-
-}  // namespace
-
-PoolPlaneSides::PoolPlaneSides(const ZrPoolOfPoints* pool, const ZrgVector3d& point, const ZrgVector3d& normal)
-{
-    if (!pool) return;
-    const unsigned count = pool->GetNbPoints();
-    const float* coordinates = pool->GetCoordinates();
-    const double d = PlaneOffset(point, normal);
-    m_size = 3 * count;
-    m_sides.reset(new unsigned char[m_size]);
-    // Local copies: the byte stores could alias the normal and the pointers otherwise.
-    const ZrgVector3d n = normal;
-    unsigned char* sides = m_sides.get();
-    for (unsigned i = 0; i < count; ++i) {
-        const double value = PlaneValue(n, d, coordinates + 3 * i);
-        sides[3 * i] = static_cast<unsigned char>((value > 0.0 ? kAbove : 0) | (value < 0.0 ? kBelow : 0));
-        sides[3 * i + 1] = sides[3 * i + 2] = 0;
-    }
-}
-
-bool TriangleStraddlesPlane(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, const float* c)
-{
-    const double d = PlaneOffset(point, normal);
-    const double sa = PlaneValue(normal, d, a), sb = PlaneValue(normal, d, b), sc = PlaneValue(normal, d, c);
-    return !((sa > 0.0 && sb > 0.0 && sc > 0.0) || (sa < 0.0 && sb < 0.0 && sc < 0.0));
 }
 
 int IntersectEdgeWithPlane(const ZrgVector3d& point, const ZrgVector3d& normal, const float* a, const float* b, ZrgVector3d* out)

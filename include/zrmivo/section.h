@@ -113,10 +113,11 @@ private:
     // With setLineAttributes: a provenance record on the curve of every piece from firstPiece on,
     // with the style of face's own record when lineAttributeFromFace is set (line_attributes.cpp).
     void AttachProvenance(unsigned firstPiece, const ZrFace* face);
-    // One per entity array: the array's segments appended to the segment list. Return 0.
+    // One per entity array: the array's segments appended to the segment list. Return 0. The
+    // single-triangle arrays come with their data, which keep a box hierarchy of them.
     int CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrPolyFace>& faces, const ZrgVector3d& point, const ZrgVector3d& normal,
                                   const ZrCoordinateSystem* coordinateSystem);
-    int CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrTriangle>& triangles, const ZrgVector3d& point,
+    int CreatePlanarSectionCurves(const ZrPolyBrepData& data, const ZrSArray<ZrTriangle>& triangles, const ZrgVector3d& point,
                                   const ZrgVector3d& normal, const ZrCoordinateSystem* coordinateSystem);
     int CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrTriangleFan>& fans, const ZrgVector3d& point, const ZrgVector3d& normal,
                                   const ZrCoordinateSystem* coordinateSystem);
@@ -124,7 +125,7 @@ private:
                                   const ZrgVector3d& normal, const ZrCoordinateSystem* coordinateSystem);
     int CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrPolyFaceNoNormal>& faces, const ZrgVector3d& point,
                                   const ZrgVector3d& normal, const ZrCoordinateSystem* coordinateSystem);
-    int CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrTriangleNoNormal>& triangles, const ZrgVector3d& point,
+    int CreatePlanarSectionCurves(const ZrPolyBrepData& data, const ZrSArray<ZrTriangleNoNormal>& triangles, const ZrgVector3d& point,
                                   const ZrgVector3d& normal, const ZrCoordinateSystem* coordinateSystem);
     int CreatePlanarSectionCurves(const ZrPtr<ZrPoolOfPoints>& pool, const ZrSArray<ZrTriangleFanNoNormal>& fans, const ZrgVector3d& point,
                                   const ZrgVector3d& normal, const ZrCoordinateSystem* coordinateSystem);

@@ -273,7 +273,8 @@ TEST(BrepDistances, FacingFacesOfBlocksTwoApart)
 // (a search of an edge against the other face finds it parallel), a cone's apex above a face, the
 // bottom rim of a tilted cylinder above a face, the rim of a hole under a sphere whose pole stands
 // above the hole, a cylinder's rim beside the edge of a B-spline patch whose edges run at 16 units
-// per parameter unit.
+// per parameter unit; inside both faces: a sphere beside a face (away from its seam and poles), and
+// two upright cylinders along a whole line; a face cutting through a cylinder (met on its seam).
 TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
 {
     const auto lateral = [](const ZrBrepData& cone) -> ZrFace* {
@@ -301,6 +302,10 @@ TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
     const ZrgAxis2Placement upright({2, 3, 0.5}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
     const ZrPtr<ZrBrepData> patch(MakeBrepFaceOnSurface(*surface)), post(MakeBrepCylinder(1.0, 1.0, &upright));
     ASSERT_TRUE(patch);
+    const ZrPtr<ZrBrepData> beside(MakeBrepSphere({3, 0.5, 0.5}, 1.0));
+    const ZrgAxis2Placement low({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}), high({3, 0, 0.5}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
+    const ZrPtr<ZrBrepData> left(MakeBrepCylinder(1.0, 1.0, &low)), right(MakeBrepCylinder(1.0, 1.0, &high));
+    const ZrPtr<ZrBrepData> slab(MakeBrepBlockAt({-2, -2, 0.5}, {2, 2, 1.5}));
     struct Case {
         const char* name;
         const ZrFace* face1;
@@ -315,6 +320,9 @@ TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
         {"apex above a face", lateral(*cone), FlatFace(*lid, 2, 2.0), 1.0, {0, 0, 1}, {0, 0, 2}},
         {"rim above a face", lateral(*cylinder), FlatFace(*floor, 2, 1.0), 0.5, {0, c30, 1.5}, {0, c30, 1}},
         {"rim beside a B-spline edge", patch->GetFace(0), lateral(*post), std::sqrt(1.25), {2, 1, 0}, {2, 2, 0.5}},
+        {"sphere beside a face", FlatFace(*unit, 0, 1.0), beside->GetFace(0), 1.0, {1, 0.5, 0.5}, {2, 0.5, 0.5}},
+        {"upright cylinders", lateral(*left), lateral(*right), 1.0, {1, 0, any}, {2, 0, any}},
+        {"a face through a cylinder", FlatFace(*slab, 2, 0.5), lateral(*left), 0.0, {any, any, 0.5}, {any, any, 0.5}},
         {"rim of a hole", plate->GetFace(0), ball->GetFace(0), std::sqrt(2.0) - 0.5, {any, any, 0}, {any, any, any}},
     };
     for (const Case& c : cases) {

@@ -5,7 +5,7 @@
 // last, nearest boxes first) by a bound from points sampled along one of them. What the parts of
 // one face share (the surface, the boxes) is made once per call, not once per pair of parts as
 // BRepExtrema_DistShapeShape makes it, and its box of parameters and the classifier of its domain
-// are kept with the face.
+// are kept with the face. The inner minima of some elementary surface pairs come in closed form.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -17,6 +17,7 @@
 #include <Extrema_ExtCS.hxx>
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_ExtPS.hxx>
+#include <ElSLib.hxx>
 #include <Extrema_ExtSS.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -340,9 +341,60 @@ void EdgesAgainstEdges(const FaceParts& a, const FaceParts& b, Nearest& nearest)
     }
 }
 
+// A point pair of a face pair's inner minimum, offered when both points lie in their faces.
+void OfferInside(const FaceParts& a, const gp_Pnt& p, const FaceParts& b, const gp_Pnt& q, bool swapped, Nearest& nearest)
+{
+    double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+    const auto parameters = [](const BRepAdaptor_Surface& surface, const gp_Pnt& point, double& u, double& v) {
+        if (surface.GetType() == GeomAbs_Plane)
+            ElSLib::Parameters(surface.Plane(), point, u, v);
+        else
+            ElSLib::Parameters(surface.Sphere(), point, u, v);
+    };
+    parameters(a.Surface(), p, u1, v1);
+    parameters(b.Surface(), q, u2, v2);
+    if (a.Holds(u1, v1) && b.Holds(u2, v2)) OfferInOrder(nearest, swapped, p, q);
+}
+
+// The inner minima of two elementary surfaces where they are known in closed form, so that the
+// extrema's numerical search is spared; false for the pairs left to it. Two planes, a plane and a
+// cylinder, and two cylinders of parallel directions have no isolated inner minimum: the distance
+// is the same along lines (or all over) that run on to the faces' boundaries, or the surfaces
+// meet (a plane crossing a cylinder's axis meets every line of it, the seam too) along curves
+// that do; there the other searches meet it. Separate spheres, and a sphere apart from a plane,
+// have one.
+bool ClosedFormFaceAgainstFace(FaceParts& a, FaceParts& b, bool swapped, Nearest& nearest)
+{
+    const GeomAbs_SurfaceType ta = a.Surface().GetType(), tb = b.Surface().GetType();
+    if (ta == GeomAbs_Plane && (tb == GeomAbs_Plane || tb == GeomAbs_Cylinder)) return true;
+    if (ta == GeomAbs_Cylinder && tb == GeomAbs_Cylinder)
+        return a.Surface().Cylinder().Axis().Direction().IsParallel(b.Surface().Cylinder().Axis().Direction(), Precision::Angular());
+    if (ta == GeomAbs_Sphere && tb == GeomAbs_Sphere) {
+        const gp_Sphere s1 = a.Surface().Sphere(), s2 = b.Surface().Sphere();
+        const gp_Vec between(s1.Location(), s2.Location());
+        if (!(between.Magnitude() > s1.Radius() + s2.Radius())) return false;
+        const gp_Dir u(between);
+        OfferInside(a, s1.Location().Translated(s1.Radius() * gp_Vec(u)), b, s2.Location().Translated(-s2.Radius() * gp_Vec(u)), swapped, nearest);
+        return true;
+    }
+    if (ta == GeomAbs_Plane && tb == GeomAbs_Sphere) {
+        const gp_Pln plane = a.Surface().Plane();
+        const gp_Sphere sphere = b.Surface().Sphere();
+        const gp_Dir n = plane.Axis().Direction();
+        const double height = gp_Vec(plane.Location(), sphere.Location()).Dot(gp_Vec(n));
+        if (!(std::fabs(height) > sphere.Radius())) return false;
+        const gp_Pnt foot = sphere.Location().Translated(-height * gp_Vec(n));
+        const gp_Pnt onSphere = sphere.Location().Translated(-(height > 0.0 ? 1.0 : -1.0) * sphere.Radius() * gp_Vec(n));
+        OfferInside(a, foot, b, onSphere, swapped, nearest);
+        return true;
+    }
+    return false;
+}
+
 void FaceAgainstFace(FaceParts& a, FaceParts& b, Nearest& nearest)
 {
     if (!nearest.MayImprove(a.Box(), b.Box())) return;
+    if (ClosedFormFaceAgainstFace(a, b, false, nearest) || ClosedFormFaceAgainstFace(b, a, true, nearest)) return;
     Extrema_ExtSS search(a.Surface(), b.Surface(), a.U1(), a.U2(), a.V1(), a.V2(), b.U1(), b.U2(), b.V1(), b.V2(), a.UTolerance(),
                          b.UTolerance());
     // Parallel: the distance is the same all over, so the boundaries give it.

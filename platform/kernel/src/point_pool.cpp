@@ -13,6 +13,7 @@ ZrPoolOfPoints::~ZrPoolOfPoints() { m_owner = nullptr; }
 
 ZrTArray<float>& ZrPoolOfPoints::GetCoordinateArray()
 {
+    ++m_changeCount;
     Detach();
     return m_coordinates;
 }
@@ -29,6 +30,7 @@ int ZrPoolOfPoints::AddPoint(float x, float y, float z)
 
 void ZrPoolOfPoints::BorrowCoordinates(const float* block, unsigned count, ZrgCountedObject* owner)
 {
+    ++m_changeCount;
     m_coordinates.SetSize(0);
     m_owner = owner;
     m_borrowedBlock = block;
@@ -63,6 +65,7 @@ ZrPoolOfPoints* ZrPoolOfPoints::Clone() const
 
 void ZrPoolOfPoints::Clear()
 {
+    ++m_changeCount;
     if (m_borrowed) {
         m_borrowed = false;
         m_borrowedBlock = nullptr;

@@ -77,6 +77,7 @@ void ZrPolyBrepData::CurrentEnds(unsigned end[8]) const
 
 int ZrPolyBrepData::EndFace()
 {
+    MarkChanged();
     FaceEnd face;
     CurrentEnds(face.end);
     return static_cast<int>(m_faceEnds.Add(face));
@@ -216,6 +217,7 @@ int ZrPolyBrepData::Update()
 void ZrPolyBrepData::Transform(const ZrMatrix& matrix)
 {
     if (!m_pool) return;
+    MarkChanged();
     if (m_pool->GetReferenceCount() > 1) m_pool = m_pool->Clone();
     m_pool->Transform(matrix);
 }

@@ -36,6 +36,11 @@ public:
     const float* GetCoordinates() const { return m_borrowed ? m_borrowedBlock : m_coordinates.GetData(); }
     // The pool's own coordinate array (a borrowed block is copied in first).
     ZrTArray<float>& GetCoordinateArray();
+    // Raised by every member that can change the coordinates (GetCoordinateArray, and so AddPoint,
+    // Transform and Weld, as well as BorrowCoordinates and Clear), so that data derived from the
+    // points can tell that they moved; a writer that keeps the array across other calls of the
+    // pool's users calls GetCoordinateArray again after writing.
+    std::uint64_t GetChangeCount() const { return m_changeCount; }
     // Appends a point; returns its coordinate offset.
     int AddPoint(float x, float y, float z);
 
@@ -59,6 +64,7 @@ protected:
 private:
     const float* m_borrowedBlock = nullptr;
     unsigned m_borrowedCount = 0;
+    std::uint64_t m_changeCount = 0;
 };
 
 // A pool with one unit normal (three floats) per point.

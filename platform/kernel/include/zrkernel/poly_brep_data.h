@@ -28,14 +28,48 @@ public:
     // A separate copy with its own copy of the pool into copy (reference count 0). Returns 0.
     int Copy(ZrPolyBrepData*& copy) const;
 
-    ZrSArray<ZrPolyFace>& GetPolyFaces() { return m_polyFaces; }
-    ZrSArray<ZrTriangle>& GetTriangles() { return m_triangles; }
-    ZrSArray<ZrTriangleFan>& GetFans() { return m_fans; }
-    ZrSArray<ZrTriangleStripe>& GetStripes() { return m_stripes; }
-    ZrSArray<ZrPolyFaceNoNormal>& GetPolyFacesNoNormal() { return m_polyFacesNoNormal; }
-    ZrSArray<ZrTriangleNoNormal>& GetTrianglesNoNormal() { return m_trianglesNoNormal; }
-    ZrSArray<ZrTriangleFanNoNormal>& GetFansNoNormal() { return m_fansNoNormal; }
-    ZrSArray<ZrTriangleStripeNoNormal>& GetStripesNoNormal() { return m_stripesNoNormal; }
+    // The writable entity arrays raise the change count (ZrAnyTessData::MarkChanged), as EndFace
+    // and Transform do; read through a const reference to leave it.
+    ZrSArray<ZrPolyFace>& GetPolyFaces()
+    {
+        MarkChanged();
+        return m_polyFaces;
+    }
+    ZrSArray<ZrTriangle>& GetTriangles()
+    {
+        MarkChanged();
+        return m_triangles;
+    }
+    ZrSArray<ZrTriangleFan>& GetFans()
+    {
+        MarkChanged();
+        return m_fans;
+    }
+    ZrSArray<ZrTriangleStripe>& GetStripes()
+    {
+        MarkChanged();
+        return m_stripes;
+    }
+    ZrSArray<ZrPolyFaceNoNormal>& GetPolyFacesNoNormal()
+    {
+        MarkChanged();
+        return m_polyFacesNoNormal;
+    }
+    ZrSArray<ZrTriangleNoNormal>& GetTrianglesNoNormal()
+    {
+        MarkChanged();
+        return m_trianglesNoNormal;
+    }
+    ZrSArray<ZrTriangleFanNoNormal>& GetFansNoNormal()
+    {
+        MarkChanged();
+        return m_fansNoNormal;
+    }
+    ZrSArray<ZrTriangleStripeNoNormal>& GetStripesNoNormal()
+    {
+        MarkChanged();
+        return m_stripesNoNormal;
+    }
     ZrSArray<ZrPolyBrepStyledRange>& GetStyledRanges() { return m_styledRanges; }
     const ZrSArray<ZrPolyFace>& GetPolyFaces() const { return m_polyFaces; }
     const ZrSArray<ZrTriangle>& GetTriangles() const { return m_triangles; }
