@@ -2,7 +2,8 @@
 // between two of their parts (a vertex, the inside of an edge, the inside of the face), so each
 // pair of parts is searched with OpenCASCADE's extrema, and a pair that cannot come nearer than
 // the nearest so far is passed over: by its boxes, and for two edges (the dearest search, done
-// last, nearest boxes first) by a bound from points sampled along one of them. What the parts of
+// last, nearest boxes first) or an edge and an elementary surface by a bound from points sampled
+// along the edge. What the parts of
 // one face share (the surface, the boxes) is made once per call, not once per pair of parts as
 // BRepExtrema_DistShapeShape makes it, and its box of parameters and the classifier of its domain
 // are kept with the face. The inner minima of some elementary surface pairs come in closed form.
@@ -19,6 +20,7 @@
 #include <Extrema_ExtPS.hxx>
 #include <ElSLib.hxx>
 #include <Extrema_ExtSS.hxx>
+#include <gp_Lin.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <Precision.hxx>
@@ -119,16 +121,57 @@ double DistanceToEdge(const gp_Pnt& point, Extrema_ExtPC& search, const EdgePart
     return std::sqrt(least);
 }
 
-// The least distance to b of count points spread over a's range at step apart: each point of a
-// lies within a.speed x step / 2 of one of them.
-double SampledDistance(const EdgePart& a, const EdgePart& b, int count, double& step)
+// The least distance (by distanceTo) of count points spread over edge's range at step apart: each
+// point of the edge lies within edge.speed x step / 2 of one of them.
+template <class DistanceTo>
+double SampledDistance(const EdgePart& edge, int count, double& step, DistanceTo distanceTo)
 {
-    Extrema_ExtPC search;
-    search.Initialize(b.curve, b.first, b.last);
-    step = (a.last - a.first) / (count - 1);
+    step = (edge.last - edge.first) / (count - 1);
     double least = HUGE_VAL;
-    for (int i = 0; i < count; ++i) least = std::min(least, DistanceToEdge(a.curve.Value(a.first + i * step), search, b));
+    for (int i = 0; i < count; ++i) least = std::min(least, distanceTo(edge.curve.Value(edge.first + i * step)));
     return least;
+}
+
+// Whether the edge may come nearer than bound to what distanceTo measures: points sampled along
+// it coarsely, then finely (the coarse points among the fine ones) where only the finer spacing
+// could rule it out.
+template <class DistanceTo>
+bool SamplesMayComeWithin(const EdgePart& edge, double bound, DistanceTo distanceTo)
+{
+    if (!std::isfinite(edge.speed)) return true;
+    double step = 0.0;
+    const double coarse = SampledDistance(edge, kCoarseSamples, step, distanceTo);
+    if (coarse - edge.speed * step / 2.0 > bound) return false;
+    if (coarse - edge.speed * step * (kCoarseSamples - 1) / (kFineSamples - 1) / 2.0 <= bound) return true;
+    return SampledDistance(edge, kFineSamples, step, distanceTo) - edge.speed * step / 2.0 <= bound;
+}
+
+// The distance from point to the whole of surface (no farther than to any face on it) where it
+// has a closed form: plane, cylinder, sphere, torus (the distance to its core circle less the
+// minor radius); a negative value where it has none.
+double DistanceToSurface(const BRepAdaptor_Surface& surface, const gp_Pnt& point)
+{
+    switch (surface.GetType()) {
+    case GeomAbs_Plane:
+        return surface.Plane().Distance(point);
+    case GeomAbs_Cylinder: {
+        const gp_Cylinder cylinder = surface.Cylinder();
+        return std::fabs(gp_Lin(cylinder.Axis()).Distance(point) - cylinder.Radius());
+    }
+    case GeomAbs_Sphere: {
+        const gp_Sphere sphere = surface.Sphere();
+        return std::fabs(point.Distance(sphere.Location()) - sphere.Radius());
+    }
+    case GeomAbs_Torus: {
+        const gp_Torus torus = surface.Torus();
+        const gp_Vec offset(torus.Location(), point);
+        const double along = offset.Dot(gp_Vec(torus.Axis().Direction()));
+        const double across = std::sqrt(std::max(0.0, offset.SquareMagnitude() - along * along));
+        return std::fabs(std::hypot(across - torus.MajorRadius(), along) - torus.MinorRadius());
+    }
+    default:
+        return -1.0;
+    }
 }
 
 }  // namespace
@@ -212,22 +255,27 @@ class Nearest {
 public:
     double Bound() const { return m_best; }
     // Whether two boxes may still hold a pair nearer than the best.
-    bool MayImprove(const Bnd_Box& a, const Bnd_Box& b) const { return a.IsVoid() || b.IsVoid() || a.Distance(b) <= m_best + kSameDistance; }
+    // Nothing comes nearer than touching.
+    bool MayImprove(const Bnd_Box& a, const Bnd_Box& b) const
+    {
+        return m_best > 0.0 && (a.IsVoid() || b.IsVoid() || a.Distance(b) <= m_best + kSameDistance);
+    }
     // The same for two edges, sampled on the side whose other side is a conic (a closed-form
-    // distance): coarsely, then finely (the coarse points among the fine ones) where only the
-    // finer spacing could rule the pair out.
+    // distance).
     bool MayImproveOn(const EdgePart& a, const EdgePart& b) const
     {
         if (!IsConic(a.curve) && !IsConic(b.curve)) return true;
         const EdgePart& sampled = IsConic(b.curve) ? a : b;
         const EdgePart& other = IsConic(b.curve) ? b : a;
-        if (!std::isfinite(sampled.speed)) return true;
-        const double bound = m_best + kSameDistance;
-        double step = 0.0;
-        const double coarse = SampledDistance(sampled, other, kCoarseSamples, step);
-        if (coarse - sampled.speed * step / 2.0 > bound) return false;
-        if (coarse - sampled.speed * step * (kCoarseSamples - 1) / (kFineSamples - 1) / 2.0 <= bound) return true;
-        return SampledDistance(sampled, other, kFineSamples, step) - sampled.speed * step / 2.0 <= bound;
+        Extrema_ExtPC search;
+        search.Initialize(other.curve, other.first, other.last);
+        return SamplesMayComeWithin(sampled, m_best + kSameDistance, [&](const gp_Pnt& p) { return DistanceToEdge(p, search, other); });
+    }
+    // The same for an edge and a face on an elementary surface.
+    bool MayImproveFrom(const EdgePart& edge, const BRepAdaptor_Surface& surface) const
+    {
+        if (DistanceToSurface(surface, edge.curve.Value(edge.first)) < 0.0) return true;
+        return SamplesMayComeWithin(edge, m_best + kSameDistance, [&](const gp_Pnt& p) { return DistanceToSurface(surface, p); });
     }
     void Offer(const gp_Pnt& onFirst, const gp_Pnt& onSecond)
     {
@@ -291,7 +339,7 @@ void VerticesAgainstFace(const FaceParts& a, FaceParts& b, bool swapped, Nearest
 void EdgesAgainstFace(const FaceParts& a, FaceParts& b, bool swapped, Nearest& nearest)
 {
     for (const EdgePart& edge : a.Edges()) {
-        if (!nearest.MayImprove(edge.box, b.Box())) continue;
+        if (!nearest.MayImprove(edge.box, b.Box()) || !nearest.MayImproveFrom(edge, b.Surface())) continue;
         Extrema_ExtCS search;
         search.Initialize(b.Surface(), b.U1(), b.U2(), b.V1(), b.V2(), Precision::PConfusion(), Precision::PConfusion());
         search.Perform(edge.curve, edge.first, edge.last);
