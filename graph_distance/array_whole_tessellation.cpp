@@ -1,6 +1,7 @@
 // WholeTessellationOf: an array of per-face poly-breps as one stored surface tessellation, kept.
 #include "graph_distance/array_whole_tessellation.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -25,8 +26,9 @@ public:
     // Copies array; false (nothing to keep) on an entry or corner the copy cannot take.
     bool Copy(const ZrArrayOfTessData& array)
     {
-        m_pool = array.GetPoolOfPoints();
+        m_pool = ZrPtr<ZrPoolOfPoints>(array.GetPoolOfPoints());
         if (!m_pool) return false;
+        m_poolChanges = m_pool->GetChangeCount();
         const unsigned count = m_pool->GetCoordinateCount();
         m_whole = ZrPtr<ZrStoredSTessData>(new ZrStoredSTessData);
         ZrTArray<float>& coordinates = m_whole->GetCoordinateArray();
@@ -35,7 +37,9 @@ public:
         for (unsigned f = 0; f < array.GetSize(); ++f) {
             const ZrPolyBrepData* data = EntryData(array, f);
             if (!data) return false;
-            m_entries.push_back(data);
+            // Entries after the first are held, so that none is freed and another made at its
+            // address; the first holds this copy.
+            m_entries.push_back({data, data->GetChangeCount(), ZrPtr<ZrPolyBrepData>(f > 0 && data != EntryData(array, 0) ? const_cast<ZrPolyBrepData*>(data) : nullptr)});
             m_whole->BeginFace();
             for (const ZrTriangle& triangle : data->GetTriangles()) {
                 for (int c = 0; c < 3; ++c)
@@ -46,36 +50,26 @@ public:
         return true;
     }
 
+    // Whether the array still holds the entries copied, none of them or the pool changed since.
     bool Matches(const ZrArrayOfTessData& array) const
     {
-        if (array.GetPoolOfPoints() != m_pool || array.GetSize() != m_entries.size()) return false;
-        // Read only: a writable accessor would drop what is kept with the copy.
-        const ZrAnyTessData& whole = *m_whole;
-        const unsigned count = m_pool->GetCoordinateCount();
-        if (count != whole.GetPointCoordinateCount() ||
-            (count > 0 && std::memcmp(m_pool->GetCoordinates(), whole.GetPointCoordinates(), count * sizeof(float)) != 0))
-            return false;
-        const ZrTessPointPool* pool = whole.GetPointPool();
-        const int* corners = pool->indices;
-        unsigned remaining = pool->indexCount / ZrAnySolidFaceTessData::kIntsPerTriangle;
-        for (unsigned f = 0; f < m_entries.size(); ++f) {
-            if (EntryData(array, f) != m_entries[f]) return false;
-            const ZrSArray<ZrTriangle>& triangles = m_entries[f]->GetTriangles();
-            if (triangles.GetSize() > remaining) return false;
-            remaining -= triangles.GetSize();
-            for (const ZrTriangle& triangle : triangles) {
-                if (triangle.Point(0) != corners[1] || triangle.Point(1) != corners[2] || triangle.Point(2) != corners[3]) return false;
-                corners += ZrAnySolidFaceTessData::kIntsPerTriangle;
-            }
-        }
-        return remaining == 0;
+        if (array.GetPoolOfPoints() != m_pool.Get() || m_pool->GetChangeCount() != m_poolChanges || array.GetSize() != m_entries.size()) return false;
+        for (unsigned f = 0; f < m_entries.size(); ++f)
+            if (EntryData(array, f) != m_entries[f].data || m_entries[f].data->GetChangeCount() != m_entries[f].changes) return false;
+        return true;
     }
 
     const ZrAnyTessData* Whole() const { return m_whole.Get(); }
 
 private:
-    const ZrPoolOfPoints* m_pool = nullptr;
-    std::vector<const ZrPolyBrepData*> m_entries;
+    struct Entry {
+        const ZrPolyBrepData* data;
+        std::uint64_t changes;
+        ZrPtr<ZrPolyBrepData> held;
+    };
+    ZrPtr<ZrPoolOfPoints> m_pool;
+    std::uint64_t m_poolChanges = 0;
+    std::vector<Entry> m_entries;
     ZrPtr<ZrStoredSTessData> m_whole;
 };
 
