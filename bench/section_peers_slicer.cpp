@@ -2,8 +2,9 @@
 // refined_elephant.off (88 928 triangles, one ZrPolyBrepData of float points; CGAL gets the same
 // float-rounded points). Per plane: our Cut and BuildZrCurves on a new section, then CGAL's slicer
 // (its AABB tree of edges built once, outside the timing), interleaved so that both see the same
-// load. Reports the mean milliseconds a plane of each, their ratio (CGAL's over ours: the target
-// is at least 2), and the worst relative difference of the section lengths.
+// load. Our first cut builds the box hierarchy of the triangles that the data then keep; that
+// build is inside our timing. Reports the mean milliseconds a plane of each, their ratio (CGAL's
+// over ours: the target is at least 2), and the worst relative difference of the section lengths.
 #include <benchmark/benchmark.h>
 
 #include <CGAL/AABB_halfedge_graph_segment_primitive.h>

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -19,7 +20,8 @@ const char kWithoutNormalsKey = 0;
 
 // A plane value and the bound of it over a box each round off by a few units in the last place
 // of the sum of the magnitudes they add; this fraction of that sum covers both many times over,
-// so that a box left out holds no corner whose plane value is 0 or of the other sign.
+// so that a box left out holds no corner whose plane value is 0 or of the other sign. The
+// smallest normal double is added, since below it the rounding is absolute, not relative.
 constexpr double kRoundingBound = 1e-12;
 
 int CornerOf(const ZrTriangle& triangle, int k) { return triangle.Point(k); }
@@ -173,7 +175,7 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
                                       items.begin());
         }
         const int children = static_cast<int>(m_nodes.size());
-        m_nodes[static_cast<size_t>(range.node)].children = children;
+        m_nodes[static_cast<size_t>(range.node)].first = children;
         m_nodes.emplace_back();
         m_nodes.emplace_back();
         pending.push_back({children, range.begin, middle});
@@ -185,7 +187,8 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
         LeafTriangle& leafTriangle = m_leafTriangles[i];
         leafTriangle.triangle = items[i].triangle;
         const Triangle& triangle = triangles[items[i].triangle];
-        for (int k = 0; k < 3; ++k) std::copy_n(m_coordinates + CornerOf(triangle, k), 3, leafTriangle.corners + 3 * k);
+        for (int k = 0; k < 3; ++k)
+            for (int a = 0; a < 3; ++a) leafTriangle.corners[3 * k + a] = m_coordinates[CornerOf(triangle, k) + a];
     }
     for (size_t n = m_nodes.size(); n-- > 0;) {
         Node& node = m_nodes[n];
@@ -197,11 +200,11 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
                 node.max[a] = std::max(node.max[a], point[a]);
             }
         };
-        if (node.children < 0)
+        if (node.count > 0)
             for (int i = node.first; i < node.first + node.count; ++i)
                 for (int k = 0; k < 3; ++k) grow(m_leafTriangles[static_cast<size_t>(i)].corners + 3 * k);
         else
-            for (int c = node.children; c < node.children + 2; ++c) {
+            for (int c = node.first; c < node.first + 2; ++c) {
                 grow(m_nodes[static_cast<size_t>(c)].min);
                 grow(m_nodes[static_cast<size_t>(c)].max);
             }
@@ -216,7 +219,8 @@ void ZrSectionPreparedTriangles::CollectReached(const ZrgVector3d& point, const 
         const double d = PlaneOffset(point, normal);
         const double* n = normal.Data();
         const double spread[3] = {std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])};
-        const double margin = kRoundingBound * ((spread[0] + spread[1] + spread[2]) * m_largestCoordinate + std::fabs(d));
+        const double margin =
+            kRoundingBound * ((spread[0] + spread[1] + spread[2]) * m_largestCoordinate + std::fabs(d)) + std::numeric_limits<double>::min();
         // Children are pushed after their parent: the stack never holds more than the depth plus
         // one. Each split below the root either drops a differing bit of the 30-bit codes or halves
         // a range of equal codes, so the depth stays below 30 + 31.
@@ -232,7 +236,7 @@ void ZrSectionPreparedTriangles::CollectReached(const ZrgVector3d& point, const 
             }
             // Wholly on one side, beyond the rounding bound; a value that is not a number passes.
             if (centre - radius > margin || centre + radius < -margin) continue;
-            if (node.children < 0) {
+            if (node.count > 0) {
                 // The cut's own test on the same corners, so that it would pass over the others.
                 for (int i = node.first; i < node.first + node.count; ++i) {
                     const LeafTriangle& t = m_leafTriangles[static_cast<size_t>(i)];
@@ -240,8 +244,8 @@ void ZrSectionPreparedTriangles::CollectReached(const ZrgVector3d& point, const 
                 }
                 continue;
             }
-            stack[top++] = node.children;
-            stack[top++] = node.children + 1;
+            stack[top++] = node.first;
+            stack[top++] = node.first + 1;
         }
     }
     std::sort(reached.begin(), reached.end(), [](const Reached& p, const Reached& q) { return p.triangle < q.triangle; });

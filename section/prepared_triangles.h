@@ -34,12 +34,11 @@ public:
     void CollectReached(const ZrgVector3d& point, const ZrgVector3d& normal, std::vector<Reached>& reached) const;
 
 private:
-    // A box of float corners (exact), its triangles [first, first + count) of m_leafTriangles when
-    // a leaf, else its children (children, children + 1).
+    // A box of float corners (exact) and, for a leaf, its triangles [first, first + count) of
+    // m_leafTriangles; an inner node (count 0) has the children first and first + 1.
     struct Node {
         float min[3];
         float max[3];
-        int children = -1;
         int first = 0;
         int count = 0;
     };

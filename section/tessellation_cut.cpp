@@ -37,6 +37,7 @@ void CutReachedTriangles(const ZrPolyBrepData& data, bool withNormals, const ZrS
     double running = kInitialRunningTolerance;
     // Gathered first, so that the list grows once rather than by its growth rule.
     std::vector<ZrPtr<ZrgCurve>> found;
+    found.reserve(reached.size());
     for (const ZrSectionPreparedTriangles::Reached& triangle : reached) {
         ZrgCurve* segment = nullptr;
         const float* c = triangle.corners;

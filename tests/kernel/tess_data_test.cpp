@@ -42,6 +42,67 @@ TEST(TessPreparedData, EveryMutatorRaisesTheCountAndDropsTheKeptData)
     }
 }
 
+// The same for poly-brep data; a pool counts the changes of its coordinates, which the data sharing
+// it do not see, and reading through const references changes neither count.
+TEST(TessPreparedData, PolyBrepDataAndPoolsCountTheirChanges)
+{
+    const std::pair<const char*, std::function<void(ZrPolyBrepData&)>> dataMutators[] = {
+        {"GetPolyFaces", [](ZrPolyBrepData& d) { d.GetPolyFaces(); }},
+        {"GetTriangles", [](ZrPolyBrepData& d) { d.GetTriangles(); }},
+        {"GetFans", [](ZrPolyBrepData& d) { d.GetFans(); }},
+        {"GetStripes", [](ZrPolyBrepData& d) { d.GetStripes(); }},
+        {"GetPolyFacesNoNormal", [](ZrPolyBrepData& d) { d.GetPolyFacesNoNormal(); }},
+        {"GetTrianglesNoNormal", [](ZrPolyBrepData& d) { d.GetTrianglesNoNormal(); }},
+        {"GetFansNoNormal", [](ZrPolyBrepData& d) { d.GetFansNoNormal(); }},
+        {"GetStripesNoNormal", [](ZrPolyBrepData& d) { d.GetStripesNoNormal(); }},
+        {"EndFace", [](ZrPolyBrepData& d) { d.EndFace(); }},
+        {"Transform", [](ZrPolyBrepData& d) { d.Transform(ZrMatrix()); }},
+        {"SetPoolOfPoints", [](ZrPolyBrepData& d) { d.SetPoolOfPoints(nullptr); }},
+        {"GetPointCoordinates", [](ZrPolyBrepData& d) { static_cast<ZrAnyTessData&>(d).GetPointCoordinates(); }},
+    };
+    for (const auto& [name, mutate] : dataMutators) {
+        SCOPED_TRACE(name);
+        const ZrPtr<ZrPolyBrepData> cube = MakePolyBrepData(MakeCubeMesh({0, 0, 0}, 1.0), false);
+        int alive = 0;
+        cube->KeepPreparedData(&kKey, std::make_unique<Counted>(alive));
+        const std::uint64_t count = cube->GetChangeCount();
+        mutate(*cube);
+        EXPECT_GT(cube->GetChangeCount(), count);
+        EXPECT_EQ(cube->FindPreparedData(&kKey), nullptr);
+        EXPECT_EQ(alive, 0);
+    }
+    const std::pair<const char*, std::function<void(ZrPoolOfPoints&)>> poolMutators[] = {
+        {"GetCoordinateArray", [](ZrPoolOfPoints& p) { p.GetCoordinateArray(); }},
+        {"AddPoint", [](ZrPoolOfPoints& p) { p.AddPoint(0, 0, 0); }},
+        {"Transform", [](ZrPoolOfPoints& p) { p.Transform(ZrMatrix()); }},
+        {"Weld", [](ZrPoolOfPoints& p) {
+             ZrTArray<int> map;
+             p.Weld(0.0f, map);
+         }},
+        {"BorrowCoordinates", [](ZrPoolOfPoints& p) { p.BorrowCoordinates(nullptr, 0, nullptr); }},
+        {"Clear", [](ZrPoolOfPoints& p) { p.Clear(); }},
+    };
+    for (const auto& [name, mutate] : poolMutators) {
+        SCOPED_TRACE(name);
+        ZrPtr<ZrPoolOfPoints> pool(new ZrPoolOfPoints);
+        pool->AddPoint(1, 2, 3);
+        const std::uint64_t count = pool->GetChangeCount();
+        mutate(*pool);
+        EXPECT_GT(pool->GetChangeCount(), count);
+    }
+    const ZrPtr<ZrPolyBrepData> cube = MakePolyBrepData(MakeCubeMesh({0, 0, 0}, 1.0), true);
+    const ZrPolyBrepData& reader = *cube;
+    const std::uint64_t dataCount = reader.GetChangeCount(), poolCount = reader.GetPool()->GetChangeCount();
+    reader.GetTriangles();
+    reader.GetTrianglesNoNormal();
+    reader.GetPointCoordinates();
+    reader.GetPool()->GetCoordinates();
+    ZrgBoundingBox box;
+    reader.ComputeBox(box, nullptr);
+    EXPECT_EQ(reader.GetChangeCount(), dataCount);
+    EXPECT_EQ(reader.GetPool()->GetChangeCount(), poolCount);
+}
+
 // Reading keeps it; a copy starts without it; the tessellation takes it when it goes.
 TEST(TessPreparedData, ReadsKeepItCopiesLackItDestructionFreesIt)
 {

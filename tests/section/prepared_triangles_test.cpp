@@ -82,9 +82,12 @@ TEST(SectionKeptTriangleBoxes, CutsGiveTheSegmentsOfEveryTriangle)
                 normal.Normalize();
                 EXPECT_GT(CutCount(*data, offset + ZrgVector3d{0.3, -0.2, 0.1} + normal * (1.9 * unit(random)), normal), 0);
             }
-            // Through vertices, along the axes: the plane values of those vertices are exactly 0.
+            // Through vertices, along the axes: the plane values of those vertices are exactly 0;
+            // also with normals so short that the values are subnormal, and very long ones.
             const float* v = data->GetPool()->GetCoordinates();
-            for (int k = 0; k < 30; k += 3) EXPECT_GT(CutCount(*data, {v[3 * k], v[3 * k + 1], v[3 * k + 2]}, {0, 0, 1}), 0);
+            for (int k = 0; k < 30; k += 3)
+                for (double length : {1.0, 1e-310, 1e300})
+                    EXPECT_GT(CutCount(*data, {v[3 * k], v[3 * k + 1], v[3 * k + 2]}, {0, 0.6 * length, 0.8 * length}), 0) << length;
         }
         const ZrPtr<ZrPolyBrepData> grid = MakePolyBrepData(plate, withNormals);
         for (double x : {0.0, 0.25, 1.0, 2.0}) EXPECT_EQ(CutCount(*grid, {x, 0, 0}, {1, 0, 0}), 8) << x;

@@ -1,4 +1,4 @@
-// ZrgChainEnds: the pieces' ends in cells of a grid, the cells in Morton order, and the nearest free end.
+// ZrgChainEnds: the pieces' ends cell by cell, blocks of cells in Morton order, and the nearest free end.
 #include "curve_chain_ends.h"
 
 #include <algorithm>

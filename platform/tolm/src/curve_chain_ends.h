@@ -1,8 +1,8 @@
 #pragma once
 // The ends of the pieces that ZrgChainCurves joins, and the search for the free end nearest to a
-// chain's end. The ends lie cell by cell in one array, the cells in Morton order of the space they
-// cover, each end with its point, its piece and its partner: a walk along a chain reads the array
-// mostly in order, and a search reads one run of it plus, rarely, a neighbouring cell's.
+// chain's end. The ends lie cell by cell in one array, small blocks of cells in Morton order, each
+// end with its point, its piece and its partner: a walk along a chain reads the array mostly near
+// where it last read, and a search reads one run of it plus, rarely, a neighbouring cell's.
 #include <array>
 #include <cstddef>
 #include <cstdint>
