@@ -7,6 +7,12 @@
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::printf("usage: %s [OUTPUT_FOLDER]\n"
+                    "Runs each capability of the library on a small scene; its pictures go to OUTPUT_FOLDER (default: .).\n",
+                    argv[0]);
+        return argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") ? 0 : 2;
+    }
     const std::string outputDir = argc > 1 ? argv[1] : ".";
     std::printf("ZrMivo demo host (pictures go to %s)\n", outputDir.c_str());
     std::vector<DemoSection> sections = DemoSections();
