@@ -347,6 +347,63 @@ TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
     EXPECT_NEAR(Distance(rim[0], {2, 2, 0}), 1.0, 1e-9);
 }
 
+// A cylinder against a torus (major radius 3, minor 1, about z through the origin), by hand. Axes
+// parallel and the surfaces apart: in the hole off the axis, nearest on the inner equator away from
+// the torus's seams (1); on the common axis, the same along whole circles (1). Not to be taken
+// from the equators: a cylinder across the axis above the hole (3.5, from the tube's top to the
+// cylinder's underside), whose projections would pass for apart.
+TEST(BrepDistances, CylinderAgainstTorus)
+{
+    const ZrPtr<ZrBrepData> torus(MakeBrepTorus(3.0, 1.0));
+    const ZrgAxis2Placement offAxis({0, 0.5, -1}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}), onAxis({0, 0, -1}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
+    const ZrgAxis2Placement acrossAxis({-4, 0, 5}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
+    const ZrPtr<ZrBrepData> inHole(MakeBrepCylinder(0.5, 2.0, &offAxis)), coaxial(MakeBrepCylinder(1.0, 2.0, &onAxis));
+    const ZrPtr<ZrBrepData> above(MakeBrepCylinder(0.5, 8.0, &acrossAxis));
+    const auto lateral = [](const ZrBrepData& cylinder) -> const ZrFace* {
+        for (int i = 0; i < cylinder.GetNbFaces(); ++i) {
+            const ZrgBoundingBox box = cylinder.GetFace(i)->GetBox();
+            if (box.max.x - box.min.x > 0.5 && box.max.y - box.min.y > 0.5 && box.max.z - box.min.z > 0.5) return cylinder.GetFace(i);
+        }
+        return nullptr;
+    };
+    const double any = std::nan("");
+    struct Case {
+        const char* name;
+        const ZrBrepData* cylinder;
+        double distance;
+        ZrgVector3d onCylinder, onTorus;  // NaN coordinates: anywhere
+    };
+    const Case cases[] = {
+        {"in the hole, off the axis", inHole.Get(), 1.0, {0, 1, 0}, {0, 2, 0}},
+        {"on the common axis", coaxial.Get(), 1.0, {any, any, 0}, {any, any, 0}},
+        {"across the axis, above", above.Get(), 3.5, {any, 0, 4.5}, {any, 0, 1}},
+    };
+    ASSERT_TRUE(torus);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.cylinder);
+        const ZrFace* side = lateral(*c.cylinder);
+        ASSERT_TRUE(side);
+        for (const bool torusFirst : {false, true}) {
+            ZrSArray<ZrgVector3d> points;
+            ASSERT_EQ(torusFirst ? ZrComputeFaceFaceDistance(torus->GetFace(0), side, kTolerance, points)
+                                 : ZrComputeFaceFaceDistance(side, torus->GetFace(0), kTolerance, points),
+                      0);
+            ASSERT_GE(points.GetSize(), 2u);
+            const ZrgVector3d onCylinder = points[torusFirst ? 1 : 0], onTorus = points[torusFirst ? 0 : 1];
+            EXPECT_NEAR(Distance(onCylinder, onTorus), c.distance, 1e-9);
+            const double found[2][3] = {{onCylinder.x, onCylinder.y, onCylinder.z}, {onTorus.x, onTorus.y, onTorus.z}};
+            const double wanted[2][3] = {{c.onCylinder.x, c.onCylinder.y, c.onCylinder.z}, {c.onTorus.x, c.onTorus.y, c.onTorus.z}};
+            for (int s = 0; s < 2; ++s)
+                for (int k = 0; k < 3; ++k) {
+                    if (!std::isnan(wanted[s][k])) {
+                        EXPECT_NEAR(found[s][k], wanted[s][k], 1e-9);
+                    }
+                }
+        }
+    }
+}
+
 TEST(BrepDistances, UnitSpheresThreeApartThroughAFaceMap)
 {
     // The second sphere stands at the origin and is moved by its face map.

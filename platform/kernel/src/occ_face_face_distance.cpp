@@ -18,6 +18,7 @@
 #include <Extrema_ExtCS.hxx>
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_ExtPS.hxx>
+#include <ElCLib.hxx>
 #include <ElSLib.hxx>
 #include <Extrema_ExtSS.hxx>
 #include <gp_Lin.hxx>
@@ -253,7 +254,8 @@ struct PointPair {
 // The nearest point pairs offered so far (on face 1, on face 2).
 class Nearest {
 public:
-    double Bound() const { return m_best; }
+    // Whether Offer would keep the pair: asked before its points are classified, the dearer test.
+    bool MayTake(const gp_Pnt& p, const gp_Pnt& q) const { return p.Distance(q) <= m_best + kSameDistance; }
     // Whether two boxes may still hold a pair nearer than the best.
     // Nothing comes nearer than touching.
     bool MayImprove(const Bnd_Box& a, const Bnd_Box& b) const
@@ -331,7 +333,7 @@ void VerticesAgainstFace(const FaceParts& a, FaceParts& b, bool swapped, Nearest
         for (int i = 1; i <= search.NbExt(); ++i) {
             double u = 0.0, v = 0.0;
             search.Point(i).Parameter(u, v);
-            if (b.Holds(u, v)) OfferInOrder(nearest, swapped, vertex.point, search.Point(i).Value());
+            if (nearest.MayTake(vertex.point, search.Point(i).Value()) && b.Holds(u, v)) OfferInOrder(nearest, swapped, vertex.point, search.Point(i).Value());
         }
     }
 }
@@ -351,7 +353,7 @@ void EdgesAgainstFace(const FaceParts& a, FaceParts& b, bool swapped, Nearest& n
             search.Points(i, onEdge, onFace);
             double u = 0.0, v = 0.0;
             onFace.Parameter(u, v);
-            if (b.Holds(u, v)) OfferInOrder(nearest, swapped, onEdge.Value(), onFace.Value());
+            if (nearest.MayTake(onEdge.Value(), onFace.Value()) && b.Holds(u, v)) OfferInOrder(nearest, swapped, onEdge.Value(), onFace.Value());
         }
     }
 }
@@ -389,19 +391,67 @@ void EdgesAgainstEdges(const FaceParts& a, const FaceParts& b, Nearest& nearest)
     }
 }
 
+// The parameters of point on an elementary surface, a periodic one brought into the period that
+// starts at the face's lower bound (a point just below it goes a period up, outside: the face's
+// boundary searches meet such points).
+void ParametersOn(const FaceParts& face, const gp_Pnt& point, double& u, double& v)
+{
+    const BRepAdaptor_Surface& surface = face.Surface();
+    switch (surface.GetType()) {
+    case GeomAbs_Plane:
+        ElSLib::Parameters(surface.Plane(), point, u, v);
+        break;
+    case GeomAbs_Cylinder:
+        ElSLib::Parameters(surface.Cylinder(), point, u, v);
+        break;
+    case GeomAbs_Sphere:
+        ElSLib::Parameters(surface.Sphere(), point, u, v);
+        break;
+    default:
+        ElSLib::Parameters(surface.Torus(), point, u, v);
+        break;
+    }
+    if (surface.IsUPeriodic()) u = ElCLib::InPeriod(u, face.U1(), face.U1() + surface.UPeriod());
+    if (surface.IsVPeriodic()) v = ElCLib::InPeriod(v, face.V1(), face.V1() + surface.VPeriod());
+}
+
 // A point pair of a face pair's inner minimum, offered when both points lie in their faces.
 void OfferInside(const FaceParts& a, const gp_Pnt& p, const FaceParts& b, const gp_Pnt& q, bool swapped, Nearest& nearest)
 {
+    if (!nearest.MayTake(p, q)) return;
     double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
-    const auto parameters = [](const BRepAdaptor_Surface& surface, const gp_Pnt& point, double& u, double& v) {
-        if (surface.GetType() == GeomAbs_Plane)
-            ElSLib::Parameters(surface.Plane(), point, u, v);
-        else
-            ElSLib::Parameters(surface.Sphere(), point, u, v);
-    };
-    parameters(a.Surface(), p, u1, v1);
-    parameters(b.Surface(), q, u2, v2);
+    ParametersOn(a, p, u1, v1);
+    ParametersOn(b, q, u2, v2);
     if (a.Holds(u1, v1) && b.Holds(u2, v2)) OfferInOrder(nearest, swapped, p, q);
+}
+
+// The inner extrema of a cylinder and a ring torus whose axes are parallel, when the surfaces are
+// apart: both normals are then perpendicular to the axes, so the torus point lies on one of its
+// two equators and the pair on the line that crosses both axes at the height of the torus's
+// centre: two points on each equator, two on the cylinder. Seen along the axes the torus covers
+// the annulus of radii R - r and R + r about its centre and the cylinder the circle of its
+// radius, so they are apart when that circle misses the annulus. On a common axis every such
+// pair turns into a circle of pairs at one distance, which runs on to the faces' boundaries or
+// seams, where the other searches meet it. False (left to the numerical search) otherwise.
+bool CylinderAgainstTorus(FaceParts& a, FaceParts& b, bool swapped, Nearest& nearest)
+{
+    const gp_Cylinder cylinder = a.Surface().Cylinder();
+    const gp_Torus torus = b.Surface().Torus();
+    const double big = torus.MajorRadius(), small = torus.MinorRadius(), radius = cylinder.Radius();
+    if (!(big > small) || !cylinder.Axis().Direction().IsParallel(torus.Axis().Direction(), Precision::Angular())) return false;
+    const gp_Lin axis(cylinder.Axis());
+    const gp_Pnt centre = torus.Location();
+    const gp_Pnt onAxis = ElCLib::Value(ElCLib::Parameter(axis, centre), axis);
+    const gp_Vec across(centre, onAxis);
+    const double offset = across.Magnitude();
+    if (!(offset + radius < big - small || std::fabs(offset - radius) > big + small)) return false;
+    if (offset <= Precision::Confusion()) return true;
+    const gp_Vec e = across / offset;
+    for (const double side : {-1.0, 1.0})
+        for (const double equator : {big - small, big + small})
+            for (const double facing : {-1.0, 1.0})
+                OfferInside(a, onAxis.Translated(facing * radius * e), b, centre.Translated(side * equator * e), swapped, nearest);
+    return true;
 }
 
 // The inner minima of two elementary surfaces where they are known in closed form, so that the
@@ -409,14 +459,15 @@ void OfferInside(const FaceParts& a, const gp_Pnt& p, const FaceParts& b, const 
 // cylinder, and two cylinders of parallel directions have no isolated inner minimum: the distance
 // is the same along lines (or all over) that run on to the faces' boundaries, or the surfaces
 // meet (a plane crossing a cylinder's axis meets every line of it, the seam too) along curves
-// that do; there the other searches meet it. Separate spheres, and a sphere apart from a plane,
-// have one.
+// that do; there the other searches meet it. Separate spheres, a sphere apart from a plane, and
+// a cylinder apart from a torus of a parallel axis have a few.
 bool ClosedFormFaceAgainstFace(FaceParts& a, FaceParts& b, bool swapped, Nearest& nearest)
 {
     const GeomAbs_SurfaceType ta = a.Surface().GetType(), tb = b.Surface().GetType();
     if (ta == GeomAbs_Plane && (tb == GeomAbs_Plane || tb == GeomAbs_Cylinder)) return true;
     if (ta == GeomAbs_Cylinder && tb == GeomAbs_Cylinder)
         return a.Surface().Cylinder().Axis().Direction().IsParallel(b.Surface().Cylinder().Axis().Direction(), Precision::Angular());
+    if (ta == GeomAbs_Cylinder && tb == GeomAbs_Torus) return CylinderAgainstTorus(a, b, swapped, nearest);
     if (ta == GeomAbs_Sphere && tb == GeomAbs_Sphere) {
         const gp_Sphere s1 = a.Surface().Sphere(), s2 = b.Surface().Sphere();
         const gp_Vec between(s1.Location(), s2.Location());
@@ -453,7 +504,7 @@ void FaceAgainstFace(FaceParts& a, FaceParts& b, Nearest& nearest)
         double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
         p.Parameter(u1, v1);
         q.Parameter(u2, v2);
-        if (p.Value().Distance(q.Value()) <= nearest.Bound() + kSameDistance && a.Holds(u1, v1) && b.Holds(u2, v2)) nearest.Offer(p.Value(), q.Value());
+        if (nearest.MayTake(p.Value(), q.Value()) && a.Holds(u1, v1) && b.Holds(u2, v2)) nearest.Offer(p.Value(), q.Value());
     }
 }
 
