@@ -10,6 +10,7 @@
 
 #include "graph_distance/box_hierarchy.h"
 #include "graph_distance/candidate_search.h"
+#include "graph_distance/kernel_slack.h"
 #include "graph_distance/measure_cache.h"
 #include "graph_distance/placed_side.h"
 
@@ -31,8 +32,9 @@ int SearchPreparedPairs(ZrGDPlacedSide& a, ZrGDPlacedSide& b, double threshold, 
 
 // The count face pairs of least value, ascending, as NearestItemPairs finds them, with side A
 // limited to faceA and side B to faceB when they are not -1: node pairs are opened in order of
-// their oriented-box gap (the nearer centres first among equal gaps), and a face pair is measured
-// by measureBelow(fa, fb, bound), which answers its value when below bound, else DBL_MAX.
+// their oriented-box gap (the nearer centres first among equal gaps), a face pair is ranked again
+// by the gap of its faces' exact boxes and then measured by measureBelow(fa, fb, bound), which
+// answers its value when below bound, else DBL_MAX.
 template <class MeasureBelow>
 std::vector<ZrItemPair> NearestPreparedFacePairs(ZrGDPlacedSide& a, ZrGDPlacedSide& b, std::size_t count, int faceA, int faceB,
                                                  MeasureBelow measureBelow)
@@ -46,6 +48,7 @@ std::vector<ZrItemPair> NearestPreparedFacePairs(ZrGDPlacedSide& a, ZrGDPlacedSi
     struct Open {
         double gap, centres;
         int na, nb;
+        bool boxed;  // a leaf pair ranked again by the exact boxes of its faces
         bool operator<(const Open& o) const { return gap > o.gap || (gap == o.gap && centres > o.centres); }  // least on top
     };
     std::priority_queue<Open> open;
@@ -53,19 +56,27 @@ std::vector<ZrItemPair> NearestPreparedFacePairs(ZrGDPlacedSide& a, ZrGDPlacedSi
         const ZrGDOrientedBox& x = a.FacesNodeBox(na);
         const ZrGDOrientedBox& y = b.FacesNodeBox(nb);
         const double d[3] = {x.centre[0] - y.centre[0], x.centre[1] - y.centre[1], x.centre[2] - y.centre[2]};
-        open.push({OrientedBoxesSquaredGap(x, y), d[0] * d[0] + d[1] * d[1] + d[2] * d[2], na, nb});
+        open.push({OrientedBoxesSquaredGap(x, y), d[0] * d[0] + d[1] * d[1] + d[2] * d[2], na, nb, false});
     };
     const auto bound = [&] { return nearest.size() < count ? DBL_MAX : nearest.back().value; };
+    // Box gaps bound the kernel's answers only up to its rounding.
+    const ZrGDKernelSlack slack(a.FacesNodeHull(startA), b.FacesNodeHull(startB));
     const auto size = [](const ZrGDOrientedBox& box) { return box.half[0] * box.half[0] + box.half[1] * box.half[1] + box.half[2] * box.half[2]; };
     push(startA, startB);
     while (!open.empty()) {
-        const Open top = open.top();
+        Open top = open.top();
         open.pop();
-        if (top.gap >= bound()) break;
+        if (top.boxed ? top.gap > slack.Beyond(bound()) : top.gap >= bound()) break;
         const ZrGDPreparedFaces::Node& x = pa.GetNode(top.na);
         const ZrGDPreparedFaces::Node& y = pb.GetNode(top.nb);
         if (x.children < 0 && y.children < 0) {
             const int fa = pa.FaceAt(x.first), fb = pb.FaceAt(y.first);
+            if (!top.boxed) {
+                top.gap = std::max(top.gap, SquaredBoxGap(a.FaceBox(fa), b.FaceBox(fb)));
+                top.boxed = true;
+                open.push(top);
+                continue;
+            }
             const double value = measureBelow(fa, fb, bound());
             if (value < bound()) {
                 if (nearest.size() == count) nearest.pop_back();
