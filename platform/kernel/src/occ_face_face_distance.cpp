@@ -391,9 +391,8 @@ void EdgesAgainstEdges(const FaceParts& a, const FaceParts& b, Nearest& nearest)
     }
 }
 
-// The parameters of point on an elementary surface, a periodic one brought into the period that
-// starts at the face's lower bound (a point just below it goes a period up, outside: the face's
-// boundary searches meet such points).
+// The parameters of point on an elementary surface (the face's classifier takes them into the
+// face's period).
 void ParametersOn(const FaceParts& face, const gp_Pnt& point, double& u, double& v)
 {
     const BRepAdaptor_Surface& surface = face.Surface();
@@ -411,8 +410,6 @@ void ParametersOn(const FaceParts& face, const gp_Pnt& point, double& u, double&
         ElSLib::Parameters(surface.Torus(), point, u, v);
         break;
     }
-    if (surface.IsUPeriodic()) u = ElCLib::InPeriod(u, face.U1(), face.U1() + surface.UPeriod());
-    if (surface.IsVPeriodic()) v = ElCLib::InPeriod(v, face.V1(), face.V1() + surface.VPeriod());
 }
 
 // A point pair of a face pair's inner minimum, offered when both points lie in their faces.
