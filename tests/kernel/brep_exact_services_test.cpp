@@ -404,6 +404,51 @@ TEST(BrepDistances, CylinderAgainstTorus)
     }
 }
 
+// Cylinders about z through (0, 0.9) against the torus above, their boxes overlapping: seen along
+// z the cylinder reaches 0.9 + radius from the torus's axis and the tube starts at 2. Radius 1.2
+// dips into the tube along a closed curve inside both faces (cylinder angles 54 to 126 degrees
+// from its seam at +x, the torus's inner side): 0, one point on both surfaces, such as
+// (0, 2.1, +-sqrt(0.19)). Radius 1 stays 0.1 short of the inner equator at (0, 2, 0).
+TEST(BrepDistances, CylinderDippingIntoATorusTube)
+{
+    const ZrPtr<ZrBrepData> torus(MakeBrepTorus(3.0, 1.0));
+    const ZrgAxis2Placement base({0, 0.9, -2}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
+    const ZrPtr<ZrBrepData> dipping(MakeBrepCylinder(1.2, 4.0, &base)), nearly(MakeBrepCylinder(1.0, 4.0, &base));
+    ASSERT_TRUE(torus && dipping && nearly);
+    const auto lateral = [](const ZrBrepData& cylinder) -> const ZrFace* {
+        for (int i = 0; i < cylinder.GetNbFaces(); ++i)
+            if (cylinder.GetFace(i)->GetBox().max.z - cylinder.GetFace(i)->GetBox().min.z > 1.0) return cylinder.GetFace(i);
+        return nullptr;
+    };
+    const auto offCylinder = [](const ZrgVector3d& p, double radius) { return std::fabs(std::hypot(p.x, p.y - 0.9) - radius); };
+    const auto offTorus = [](const ZrgVector3d& p) { return std::fabs(std::hypot(std::hypot(p.x, p.y) - 3.0, p.z) - 1.0); };
+    struct Case {
+        const char* name;
+        const ZrBrepData* cylinder;
+        double radius, distance;
+    };
+    const Case cases[] = {{"dipping in", dipping.Get(), 1.2, 0.0}, {"short of the tube", nearly.Get(), 1.0, 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ZrFace* side = lateral(*c.cylinder);
+        ASSERT_TRUE(side);
+        for (const bool torusFirst : {false, true}) {
+            SCOPED_TRACE(torusFirst ? "torus first" : "cylinder first");
+            ZrSArray<ZrgVector3d> points;
+            ASSERT_EQ(torusFirst ? ZrComputeFaceFaceDistance(torus->GetFace(0), side, kTolerance, points)
+                                 : ZrComputeFaceFaceDistance(side, torus->GetFace(0), kTolerance, points),
+                      0);
+            ASSERT_GE(points.GetSize(), 2u);
+            const ZrgVector3d onCylinder = points[torusFirst ? 1 : 0], onTorus = points[torusFirst ? 0 : 1];
+            EXPECT_NEAR(Distance(onCylinder, onTorus), c.distance, 1e-9);
+            EXPECT_LT(offCylinder(onCylinder, c.radius), 1e-6);
+            EXPECT_LT(offTorus(onTorus), 1e-6);
+            EXPECT_GT(onCylinder.y, 1.8);
+            EXPECT_LE(std::fabs(onCylinder.z), 1.0);
+        }
+    }
+}
+
 TEST(BrepDistances, UnitSpheresThreeApartThroughAFaceMap)
 {
     // The second sphere stands at the origin and is moved by its face map.

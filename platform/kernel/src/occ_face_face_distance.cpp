@@ -7,6 +7,9 @@
 // one face share (the surface, the boxes) is made once per call, not once per pair of parts as
 // BRepExtrema_DistShapeShape makes it, and its box of parameters and the classifier of its domain
 // are kept with the face. The inner minima of some elementary surface pairs come in closed form.
+// The searches look for minima only: two faces that cross inside both (along a curve that meets no
+// edge) give them none at 0, so a pair whose boxes overlap and whose minimum found is above 0 is
+// sectioned, and any point of the section is the answer.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -27,6 +30,7 @@
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
@@ -36,6 +40,7 @@
 #include <vector>
 
 #include "occ_brep.h"
+#include "occ_face_section.h"
 #include "zrkernel/exact_services.h"
 #include "zrtolm/occ_curves.h"
 
@@ -219,6 +224,7 @@ public:
         }
     }
 
+    const TopoDS_Face& Face() const { return m_face; }
     const BRepAdaptor_Surface& Surface() const { return m_surface; }
     const Bnd_Box& Box() const { return m_box; }
     const std::vector<VertexPart>& Vertices() const { return m_vertices; }
@@ -295,6 +301,7 @@ public:
             }
     }
     bool Found() const { return !m_pairs.empty(); }
+    double Best() const { return m_best; }
 
 private:
     double m_best = HUGE_VAL;
@@ -505,6 +512,21 @@ void FaceAgainstFace(FaceParts& a, FaceParts& b, Nearest& nearest)
     }
 }
 
+// Where the faces cross, a point of their section on both sides: the searches above find minima,
+// and a crossing along a closed curve inside both faces is none. Only faces whose boxes overlap can
+// cross; a minimum within confusion already says they meet.
+void OfferCrossing(const FaceParts& a, const FaceParts& b, Nearest& nearest)
+{
+    if (nearest.Found() && nearest.Best() <= Precision::Confusion()) return;
+    if (a.Box().IsOut(b.Box())) return;
+    TopoDS_Shape section;
+    if (ZrSectionFaces(a.Face(), b.Face(), 0.0, nullptr, section) != ZrFaceSectionOutcome::kBuilt) return;
+    const TopExp_Explorer vertex(section, TopAbs_VERTEX);
+    if (!vertex.More()) return;
+    const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current()));
+    nearest.Offer(point, point);
+}
+
 }  // namespace
 
 long long ZrComputeFaceFaceDistanceCallCount() { return g_faceFaceDistanceCalls; }
@@ -525,6 +547,7 @@ int ZrComputeFaceFaceDistance(const ZrFace* face1, const ZrFace* face2, double t
         EdgesAgainstFace(second, first, true, nearest);
         FaceAgainstFace(first, second, nearest);
         EdgesAgainstEdges(first, second, nearest);
+        OfferCrossing(first, second, nearest);
         if (!nearest.Found()) return -1;
         nearest.AppendTo(points);
         return 0;

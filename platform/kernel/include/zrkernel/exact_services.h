@@ -43,8 +43,9 @@ ZRKERNEL_API int ZrIntersectFaceWithPlane(const ZrFace* face, const ZrgVector3d&
                              ZrSArray<ZrPtr<ZrgCurve>>& curves);
 
 // The closest points of faces 1 and 2, appended to points in consecutive pairs (on face 1, on
-// face 2), one pair per solution the search finds (one pair at least on success). The search runs
-// at OpenCASCADE's confusion precision (1e-7); tolerance only has to be finite, here and below.
+// face 2), one pair per solution the search finds (one pair at least on success); faces that cross
+// give 0 and a point of their section on both sides. The search runs at OpenCASCADE's confusion
+// precision (1e-7); tolerance only has to be finite, here and below.
 ZRKERNEL_API int ZrComputeFaceFaceDistance(const ZrFace* face1, const ZrFace* face2, double tolerance, ZrSArray<ZrgVector3d>& points);
 // How many times ZrComputeFaceFaceDistance has been called in this process: lets callers' tests
 // see how many face pairs they measured exactly.
