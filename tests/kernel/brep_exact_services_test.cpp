@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "brep_fixtures.h"
 #include "zrkernel/exact_services.h"
@@ -14,6 +16,21 @@ namespace {
 constexpr double kTolerance = 1e-6;
 // Ten degrees, the angle the plane cut takes in radians.
 constexpr double kTenDegrees = 0.17453292519943295;
+
+// The first nearest pair of a cylinder face and a torus face as each order of the two gives it,
+// (on the cylinder, on the torus); none from an order that fails.
+std::vector<std::pair<ZrgVector3d, ZrgVector3d>> NearestInBothOrders(const ZrFace* cylinder, const ZrFace* torus)
+{
+    std::vector<std::pair<ZrgVector3d, ZrgVector3d>> pairs;
+    for (const bool torusFirst : {false, true}) {
+        ZrSArray<ZrgVector3d> points;
+        const int status = torusFirst ? ZrComputeFaceFaceDistance(torus, cylinder, kTolerance, points)
+                                      : ZrComputeFaceFaceDistance(cylinder, torus, kTolerance, points);
+        EXPECT_EQ(status, 0) << (torusFirst ? "torus first" : "cylinder first");
+        if (status == 0 && points.GetSize() >= 2) pairs.emplace_back(points[torusFirst ? 1 : 0], points[torusFirst ? 0 : 1]);
+    }
+    return pairs;
+}
 
 // Points of curve at n + 1 evenly spaced parameters of its interval.
 std::vector<ZrgVector3d> Samples(const ZrgCurve& curve, int n)
@@ -384,13 +401,9 @@ TEST(BrepDistances, CylinderAgainstTorus)
         ASSERT_TRUE(c.cylinder);
         const ZrFace* side = lateral(*c.cylinder);
         ASSERT_TRUE(side);
-        for (const bool torusFirst : {false, true}) {
-            ZrSArray<ZrgVector3d> points;
-            ASSERT_EQ(torusFirst ? ZrComputeFaceFaceDistance(torus->GetFace(0), side, kTolerance, points)
-                                 : ZrComputeFaceFaceDistance(side, torus->GetFace(0), kTolerance, points),
-                      0);
-            ASSERT_GE(points.GetSize(), 2u);
-            const ZrgVector3d onCylinder = points[torusFirst ? 1 : 0], onTorus = points[torusFirst ? 0 : 1];
+        const auto pairs = NearestInBothOrders(side, torus->GetFace(0));
+        ASSERT_EQ(pairs.size(), 2u);
+        for (const auto& [onCylinder, onTorus] : pairs) {
             EXPECT_NEAR(Distance(onCylinder, onTorus), c.distance, 1e-9);
             const double found[2][3] = {{onCylinder.x, onCylinder.y, onCylinder.z}, {onTorus.x, onTorus.y, onTorus.z}};
             const double wanted[2][3] = {{c.onCylinder.x, c.onCylinder.y, c.onCylinder.z}, {c.onTorus.x, c.onTorus.y, c.onTorus.z}};
@@ -432,14 +445,9 @@ TEST(BrepDistances, CylinderDippingIntoATorusTube)
         SCOPED_TRACE(c.name);
         const ZrFace* side = lateral(*c.cylinder);
         ASSERT_TRUE(side);
-        for (const bool torusFirst : {false, true}) {
-            SCOPED_TRACE(torusFirst ? "torus first" : "cylinder first");
-            ZrSArray<ZrgVector3d> points;
-            ASSERT_EQ(torusFirst ? ZrComputeFaceFaceDistance(torus->GetFace(0), side, kTolerance, points)
-                                 : ZrComputeFaceFaceDistance(side, torus->GetFace(0), kTolerance, points),
-                      0);
-            ASSERT_GE(points.GetSize(), 2u);
-            const ZrgVector3d onCylinder = points[torusFirst ? 1 : 0], onTorus = points[torusFirst ? 0 : 1];
+        const auto pairs = NearestInBothOrders(side, torus->GetFace(0));
+        ASSERT_EQ(pairs.size(), 2u);
+        for (const auto& [onCylinder, onTorus] : pairs) {
             EXPECT_NEAR(Distance(onCylinder, onTorus), c.distance, 1e-9);
             EXPECT_LT(offCylinder(onCylinder, c.radius), 1e-6);
             EXPECT_LT(offTorus(onTorus), 1e-6);
