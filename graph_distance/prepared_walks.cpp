@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "graph_distance/box_gap.h"
 #include "graph_distance/kernel_slack.h"
@@ -92,32 +94,47 @@ void WalkNodePairs(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, Bound b
     }
 }
 
-// The walk of the triangles of A in order, each against the triangles of B in order: a later pair
-// wins only when strictly nearer, and the first improvement within the stop threshold ends it.
-ZrGDPairResult WalkInTriangleOrder(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double stopThreshold, double epsilon)
+// What the walk of the triangles of A in order, each against the triangles of B in order, reports
+// once some pair lies within the stop threshold: a later pair wins there only when strictly nearer
+// and the first improvement within the threshold ends it, so the answer is the first pair in that
+// order whose answer lies within the threshold. met, the pair (i, j) the best-first walk met there,
+// is one of them: only earlier pairs whose boxes lie within the threshold's reach can precede it,
+// and they are measured in order.
+ZrGDPairResult FirstPairWithin(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double stopThreshold, double epsilon, const ZrGDPairResult& met)
 {
-    ZrGDPairResult best = kNoPair;
-    const int countA = a.Prepared().TriangleCount(fa), countB = b.Prepared().TriangleCount(fb);
-    const ZrgBoundingBox& boxB = b.FaceBox(fb);
-    const ZrGDKernelSlack slack(a.FaceBox(fa), boxB);
-    double limit = DBL_MAX;
+    const ZrGDPreparedFaces& pa = a.Prepared();
+    const ZrGDPreparedFaces& pb = b.Prepared();
+    const double reach = ZrGDKernelSlack(a.FaceBox(fa), b.FaceBox(fb)).Beyond(stopThreshold);
+    const ZrgBoundingBox* trianglesA = a.TriangleBoxes(fa);
+    const ZrgBoundingBox* trianglesB = b.TriangleBoxes(fb);
+    const ZrgBoundingBox* nodesA = a.NodeTriangleBoxesOf(fa);
+    const ZrgBoundingBox* nodesB = b.NodeTriangleBoxesOf(fb);
+    const int rootA = pa.GetFace(fa).root, rootB = pb.GetFace(fb).root;
+    const std::pair<int, int> last{met.triangleA, met.triangleB};
+    std::vector<std::pair<int, int>> earlier;
+    WalkNodePairs(
+        a, fa, b, fb, [&](int na, int nb) { return SquaredBoxGap(nodesA[na - rootA], nodesB[nb - rootB]); },
+        [&](double squared) { return squared <= reach; },
+        [&](const Node& x, const Node& y) {
+            for (int k = x.first; k < x.first + x.count; ++k) {
+                const int i = pa.TriangleAt(k);
+                if (i > last.first || a.MeasuredTriangle(fa, i).skipped) continue;
+                for (int l = y.first; l < y.first + y.count; ++l) {
+                    const int j = pb.TriangleAt(l);
+                    if (std::pair{i, j} < last && !b.MeasuredTriangle(fb, j).skipped && SquaredBoxGap(trianglesA[i], trianglesB[j]) <= reach)
+                        earlier.emplace_back(i, j);
+                }
+            }
+        });
+    std::sort(earlier.begin(), earlier.end());
     double s, t, u, v;
-    for (int i = 0; i < countA; ++i) {
+    for (const auto& [i, j] : earlier) {
         const Triangle& ta = a.MeasuredTriangle(fa, i);
-        const ZrgBoundingBox& boxA = a.TriangleBox(fa, i);
-        if (ta.skipped || SquaredBoxGap(boxA, boxB) > limit) continue;
-        for (int j = 0; j < countB; ++j) {
-            const Triangle& tb = b.MeasuredTriangle(fb, j);
-            if (tb.skipped || SquaredBoxGap(boxA, b.TriangleBox(fb, j)) > limit) continue;
-            const double d2 =
-                SquaredDistanceTriangleTriangleEdges(ta.v[0], ta.v[1], ta.v[2], ta.e0, ta.e1, tb.v[0], tb.v[1], tb.v[2], tb.e0, tb.e1, epsilon, &s, &t, &u, &v);
-            if (!(d2 < best.squared)) continue;
-            best = {d2, i, j, s, t, u, v};
-            limit = slack.Beyond(d2);
-            if (stopThreshold >= d2) return best;
-        }
+        const Triangle& tb = b.MeasuredTriangle(fb, j);
+        const double d2 = SquaredDistanceTriangleTriangleEdges(ta.v[0], ta.v[1], ta.v[2], ta.e0, ta.e1, tb.v[0], tb.v[1], tb.v[2], tb.e0, tb.e1, epsilon, &s, &t, &u, &v);
+        if (stopThreshold >= d2) return {d2, i, j, s, t, u, v};
     }
-    return best;
+    return met;
 }
 
 // visit(face) for each face of side whose placed hull lies within threshold of box (box gaps as
@@ -235,11 +252,13 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
         const bool first = d2 == best.squared && best.triangleA >= 0 && (top.x < best.triangleA || (top.x == best.triangleA && top.y < best.triangleB));
         if (d2 < best.squared || first) {
             best = {d2, top.x, top.y, s, t, u, v};
+            // Within the threshold the first such pair in triangle order is the answer: nothing
+            // nearer is asked for.
+            if (stopThreshold >= d2) return FirstPairWithin(a, fa, b, fb, stopThreshold, epsilon, best);
             reach = std::min(reach, slack.Beyond(d2));
         }
     }
     if (best.triangleA < 0) return kNoPair;
-    if (stopThreshold >= best.squared) return WalkInTriangleOrder(a, fa, b, fb, stopThreshold, epsilon);
     return best;
 }
 

@@ -185,14 +185,14 @@ TEST(FaceFaceMeasurement, EqualsBruteForceOnRandomSoups)
 }
 
 // The walk in triangle order that the measurement must reproduce to the bit: A outer, B inner, a
-// later pair winning only when strictly nearer.
+// later pair winning only when strictly nearer, the first improvement within stop ending it.
 struct WalkResult {
     double squared = DBL_MAX;
     int triangleA = -1, triangleB = -1;
     ZrgVector3d pointA, pointB;
 };
 
-WalkResult WalkInOrder(const ZrTestMesh& a, const ZrTestMesh& b, const ZrMatrix* mb)
+WalkResult WalkInOrder(const ZrTestMesh& a, const ZrTestMesh& b, const ZrMatrix* mb, double stop = -HUGE_VAL)
 {
     WalkResult best;
     const auto corners = [](const ZrTestMesh& mesh, const std::array<int, 3>& t, const ZrMatrix* m, double v[3][3], double e0[3], double e1[3]) {
@@ -215,6 +215,7 @@ WalkResult WalkInOrder(const ZrTestMesh& a, const ZrTestMesh& b, const ZrMatrix*
                 best.pointA.Data()[k] = va[0][k] + s * ea0[k] + t * ea1[k];
                 best.pointB.Data()[k] = vb[0][k] + u * eb0[k] + v * eb1[k];
             }
+            if (stop >= d2) return best;
         }
     return best;
 }
@@ -250,6 +251,39 @@ TEST(FaceFaceMeasurement, ReportsWhatTheWalkInTriangleOrderReports)
             SCOPED_TRACE(path == Path::kPlaced ? "placed" : "prepared");
             const Measured m = FaceFace(pair, 0.0, &matrix, 0, 0, path);
             EXPECT_EQ(m.distance * m.distance == want.squared || m.distance == std::sqrt(want.squared), true);
+            EXPECT_EQ(m.triangleA, want.triangleA);
+            EXPECT_EQ(m.triangleB, want.triangleB);
+            EXPECT_EQ(m.pointA, want.pointA);
+            EXPECT_EQ(m.pointB, want.pointB);
+        }
+    }
+}
+
+// Faces that touch along many triangle pairs: the measurement met first, nearest first, is seldom
+// the first pair in triangle order, which is what the measurement reports within the threshold.
+TEST(FaceFaceMeasurement, TouchingFacesReportTheFirstPairWithinTheThreshold)
+{
+    const ZrTestMesh plate = MakePlateMesh({0, 0, 0}, 1, 4);
+    ZrTestMesh across = MakePlateMesh({0, -0.5, 0}, 1, 4);
+    ZrMatrix crossing;
+    MakeRotation({1, 0, 0}, 0.7)->GetMatrix(crossing);
+    crossing(3, 1) = 0.5;
+    ZrMatrix shifted;
+    shifted(3, 0) = 0.3, shifted(3, 1) = 0.2;
+    ZrTestMesh reversed = across;
+    std::reverse(reversed.faces[0].begin(), reversed.faces[0].end());
+    const std::tuple<const ZrTestMesh*, const ZrMatrix*, double> cases[] = {
+        {&across, &crossing, 0.0}, {&reversed, &crossing, 0.0}, {&reversed, &crossing, 0.01},
+        {&plate, &shifted, 0.0},   {&reversed, &shifted, 0.0},  {&reversed, &shifted, 0.01},
+    };
+    for (const auto& [mesh, matrix, stop] : cases) {
+        const Pair pair(plate, *mesh);
+        const WalkResult want = WalkInOrder(plate, *mesh, matrix, stop);
+        ASSERT_LE(want.squared, stop);
+        for (const Path path : kPaths) {
+            SCOPED_TRACE(path == Path::kPlaced ? "placed" : "prepared");
+            const Measured m = FaceFace(pair, stop, matrix, 0, 0, path);
+            EXPECT_EQ(m.distance, std::sqrt(want.squared));
             EXPECT_EQ(m.triangleA, want.triangleA);
             EXPECT_EQ(m.triangleB, want.triangleB);
             EXPECT_EQ(m.pointA, want.pointA);
