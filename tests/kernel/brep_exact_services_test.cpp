@@ -368,14 +368,20 @@ TEST(BrepDistances, TheNearestPartsOfTwoFacesWhereverTheyLie)
 // parallel and the surfaces apart: in the hole off the axis, nearest on the inner equator away from
 // the torus's seams (1); on the common axis, the same along whole circles (1). Not to be taken
 // from the equators: a cylinder across the axis above the hole (3.5, from the tube's top to the
-// cylinder's underside), whose projections would pass for apart.
+// cylinder's underside), whose projections would pass for apart. Crossing only inside both faces:
+// a cylinder of radius 1.2 about z through (0, 0.9) reaches 2.1 from the torus's axis and dips into
+// the tube (from 2) along a closed curve at cylinder angles 54 to 126 degrees from its seam at +x:
+// 0, one point on both surfaces, such as (0, 2.1, +-sqrt(0.19)); of radius 1 it stays 0.1 short of
+// the inner equator at (0, 2, 0), the boxes overlapping all the same.
 TEST(BrepDistances, CylinderAgainstTorus)
 {
     const ZrPtr<ZrBrepData> torus(MakeBrepTorus(3.0, 1.0));
     const ZrgAxis2Placement offAxis({0, 0.5, -1}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}), onAxis({0, 0, -1}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
     const ZrgAxis2Placement acrossAxis({-4, 0, 5}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
+    const ZrgAxis2Placement intoTube({0, 0.9, -2}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
     const ZrPtr<ZrBrepData> inHole(MakeBrepCylinder(0.5, 2.0, &offAxis)), coaxial(MakeBrepCylinder(1.0, 2.0, &onAxis));
     const ZrPtr<ZrBrepData> above(MakeBrepCylinder(0.5, 8.0, &acrossAxis));
+    const ZrPtr<ZrBrepData> dipping(MakeBrepCylinder(1.2, 4.0, &intoTube)), shortOfTube(MakeBrepCylinder(1.0, 4.0, &intoTube));
     const auto lateral = [](const ZrBrepData& cylinder) -> const ZrFace* {
         for (int i = 0; i < cylinder.GetNbFaces(); ++i) {
             const ZrgBoundingBox box = cylinder.GetFace(i)->GetBox();
@@ -383,17 +389,21 @@ TEST(BrepDistances, CylinderAgainstTorus)
         }
         return nullptr;
     };
+    const auto offTorus = [](const ZrgVector3d& p) { return std::fabs(std::hypot(std::hypot(p.x, p.y) - 3.0, p.z) - 1.0); };
     const double any = std::nan("");
     struct Case {
         const char* name;
         const ZrBrepData* cylinder;
-        double distance;
+        const ZrgAxis2Placement* axis;
+        double radius, distance;
         ZrgVector3d onCylinder, onTorus;  // NaN coordinates: anywhere
     };
     const Case cases[] = {
-        {"in the hole, off the axis", inHole.Get(), 1.0, {0, 1, 0}, {0, 2, 0}},
-        {"on the common axis", coaxial.Get(), 1.0, {any, any, 0}, {any, any, 0}},
-        {"across the axis, above", above.Get(), 3.5, {any, 0, 4.5}, {any, 0, 1}},
+        {"in the hole, off the axis", inHole.Get(), &offAxis, 0.5, 1.0, {0, 1, 0}, {0, 2, 0}},
+        {"on the common axis", coaxial.Get(), &onAxis, 1.0, 1.0, {any, any, 0}, {any, any, 0}},
+        {"across the axis, above", above.Get(), &acrossAxis, 0.5, 3.5, {any, 0, 4.5}, {any, 0, 1}},
+        {"dipping into the tube", dipping.Get(), &intoTube, 1.2, 0.0, {any, any, any}, {any, any, any}},
+        {"short of the tube", shortOfTube.Get(), &intoTube, 1.0, 0.1, {0, 1.9, 0}, {0, 2, 0}},
     };
     ASSERT_TRUE(torus);
     for (const Case& c : cases) {
@@ -405,6 +415,9 @@ TEST(BrepDistances, CylinderAgainstTorus)
         ASSERT_EQ(pairs.size(), 2u);
         for (const auto& [onCylinder, onTorus] : pairs) {
             EXPECT_NEAR(Distance(onCylinder, onTorus), c.distance, 1e-9);
+            const ZrgVector3d fromAxis = onCylinder - c.axis->Origin();
+            EXPECT_NEAR(Distance(fromAxis, c.axis->Axis1() * Dot(fromAxis, c.axis->Axis1())), c.radius, 1e-6);
+            EXPECT_LT(offTorus(onTorus), 1e-6);
             const double found[2][3] = {{onCylinder.x, onCylinder.y, onCylinder.z}, {onTorus.x, onTorus.y, onTorus.z}};
             const double wanted[2][3] = {{c.onCylinder.x, c.onCylinder.y, c.onCylinder.z}, {c.onTorus.x, c.onTorus.y, c.onTorus.z}};
             for (int s = 0; s < 2; ++s)
@@ -413,46 +426,6 @@ TEST(BrepDistances, CylinderAgainstTorus)
                         EXPECT_NEAR(found[s][k], wanted[s][k], 1e-9);
                     }
                 }
-        }
-    }
-}
-
-// Cylinders about z through (0, 0.9) against the torus above, their boxes overlapping: seen along
-// z the cylinder reaches 0.9 + radius from the torus's axis and the tube starts at 2. Radius 1.2
-// dips into the tube along a closed curve inside both faces (cylinder angles 54 to 126 degrees
-// from its seam at +x, the torus's inner side): 0, one point on both surfaces, such as
-// (0, 2.1, +-sqrt(0.19)). Radius 1 stays 0.1 short of the inner equator at (0, 2, 0).
-TEST(BrepDistances, CylinderDippingIntoATorusTube)
-{
-    const ZrPtr<ZrBrepData> torus(MakeBrepTorus(3.0, 1.0));
-    const ZrgAxis2Placement base({0, 0.9, -2}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
-    const ZrPtr<ZrBrepData> dipping(MakeBrepCylinder(1.2, 4.0, &base)), nearly(MakeBrepCylinder(1.0, 4.0, &base));
-    ASSERT_TRUE(torus && dipping && nearly);
-    const auto lateral = [](const ZrBrepData& cylinder) -> const ZrFace* {
-        for (int i = 0; i < cylinder.GetNbFaces(); ++i)
-            if (cylinder.GetFace(i)->GetBox().max.z - cylinder.GetFace(i)->GetBox().min.z > 1.0) return cylinder.GetFace(i);
-        return nullptr;
-    };
-    const auto offCylinder = [](const ZrgVector3d& p, double radius) { return std::fabs(std::hypot(p.x, p.y - 0.9) - radius); };
-    const auto offTorus = [](const ZrgVector3d& p) { return std::fabs(std::hypot(std::hypot(p.x, p.y) - 3.0, p.z) - 1.0); };
-    struct Case {
-        const char* name;
-        const ZrBrepData* cylinder;
-        double radius, distance;
-    };
-    const Case cases[] = {{"dipping in", dipping.Get(), 1.2, 0.0}, {"short of the tube", nearly.Get(), 1.0, 0.1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ZrFace* side = lateral(*c.cylinder);
-        ASSERT_TRUE(side);
-        const auto pairs = NearestInBothOrders(side, torus->GetFace(0));
-        ASSERT_EQ(pairs.size(), 2u);
-        for (const auto& [onCylinder, onTorus] : pairs) {
-            EXPECT_NEAR(Distance(onCylinder, onTorus), c.distance, 1e-9);
-            EXPECT_LT(offCylinder(onCylinder, c.radius), 1e-6);
-            EXPECT_LT(offTorus(onTorus), 1e-6);
-            EXPECT_GT(onCylinder.y, 1.8);
-            EXPECT_LE(std::fabs(onCylinder.z), 1.0);
         }
     }
 }
