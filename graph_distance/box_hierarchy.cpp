@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cmath>
 
+#include "foundation/morton_code.h"
+
 ZrBoxHierarchy::ZrBoxHierarchy(const ZrSArray<ZrgBoundingBox>& boxes, const ZrTArray<int>* faces)
 {
     const unsigned n = faces ? faces->GetSize() : boxes.GetSize();
@@ -15,21 +17,6 @@ ZrBoxHierarchy::ZrBoxHierarchy(const ZrSArray<ZrgBoundingBox>& boxes, const ZrTA
     }
     Build();
 }
-
-namespace {
-
-// Spreads the low 10 bits of v to every third bit.
-std::uint32_t SpreadBits(std::uint32_t v)
-{
-    v &= 0x3FF;
-    v = (v | v << 16) & 0x30000FF;
-    v = (v | v << 8) & 0x300F00F;
-    v = (v | v << 4) & 0x30C30C3;
-    v = (v | v << 2) & 0x9249249;
-    return v;
-}
-
-}  // namespace
 
 // The items are sorted once along the Morton curve of their centres, and every node splits its run
 // in the middle: a balanced hierarchy whose nodes stay compact, built in one sort.
@@ -45,7 +32,7 @@ void ZrBoxHierarchy::Build()
         for (int k = 0; k < 3; ++k) {
             const double extent = hi[k] - lo[k];
             const double t = extent > 0.0 ? (item.centre.Data()[k] - lo[k]) / extent : 0.0;
-            item.key |= SpreadBits(static_cast<std::uint32_t>(std::clamp(t, 0.0, 1.0) * 1023.0)) << k;
+            item.key |= SpreadTenBits(static_cast<std::uint32_t>(std::clamp(t, 0.0, 1.0) * 1023.0)) << k;
         }
     }
     std::sort(m_items.begin(), m_items.end(), [](const Item& p, const Item& q) { return p.key < q.key || (p.key == q.key && p.id < q.id); });

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "foundation/morton_code.h"
 #include "section/plane_slicing.h"
 
 namespace {
@@ -27,19 +28,8 @@ constexpr double kRoundingBound = 1e-12;
 int CornerOf(const ZrTriangle& triangle, int k) { return triangle.Point(k); }
 int CornerOf(const ZrTriangleNoNormal& triangle, int k) { return triangle.points[k]; }
 
-// Bits per axis of the Morton codes that order the triangles' box centres.
+// Bits per axis of the Morton codes that order the triangles' box centres (SpreadTenBits).
 constexpr int kMortonBits = 10;
-
-// The low kMortonBits bits of v spread to every third bit.
-std::uint32_t Spread(std::uint32_t v)
-{
-    v &= 0x3FF;
-    v = (v | (v << 16)) & 0x030000FF;
-    v = (v | (v << 8)) & 0x0300F00F;
-    v = (v | (v << 4)) & 0x030C30C3;
-    v = (v | (v << 2)) & 0x09249249;
-    return v;
-}
 
 // A triangle with a box, under construction of the hierarchy: the Morton code of its box centre.
 struct Item {
@@ -142,7 +132,7 @@ void ZrSectionPreparedTriangles::Build(const ZrPoolOfPoints* pool, const ZrSArra
         for (int a = 0; a < 3; ++a) {
             const double extent = static_cast<double>(high[a]) - low[a];
             const double cell = extent > 0.0 ? (centres[3 * i + static_cast<size_t>(a)] - static_cast<double>(low[a])) / extent * ((1 << kMortonBits) - 1) : 0.0;
-            code |= Spread(static_cast<std::uint32_t>(cell)) << a;
+            code |= SpreadTenBits(static_cast<std::uint32_t>(cell)) << a;
         }
         items[i] = {code, boxedTriangles[i]};
     }

@@ -30,46 +30,14 @@ public:
 
     // The writable entity arrays raise the change count (ZrAnyTessData::MarkChanged), as EndFace
     // and Transform do; read through a const reference to leave it.
-    ZrSArray<ZrPolyFace>& GetPolyFaces()
-    {
-        MarkChanged();
-        return m_polyFaces;
-    }
-    ZrSArray<ZrTriangle>& GetTriangles()
-    {
-        MarkChanged();
-        return m_triangles;
-    }
-    ZrSArray<ZrTriangleFan>& GetFans()
-    {
-        MarkChanged();
-        return m_fans;
-    }
-    ZrSArray<ZrTriangleStripe>& GetStripes()
-    {
-        MarkChanged();
-        return m_stripes;
-    }
-    ZrSArray<ZrPolyFaceNoNormal>& GetPolyFacesNoNormal()
-    {
-        MarkChanged();
-        return m_polyFacesNoNormal;
-    }
-    ZrSArray<ZrTriangleNoNormal>& GetTrianglesNoNormal()
-    {
-        MarkChanged();
-        return m_trianglesNoNormal;
-    }
-    ZrSArray<ZrTriangleFanNoNormal>& GetFansNoNormal()
-    {
-        MarkChanged();
-        return m_fansNoNormal;
-    }
-    ZrSArray<ZrTriangleStripeNoNormal>& GetStripesNoNormal()
-    {
-        MarkChanged();
-        return m_stripesNoNormal;
-    }
+    ZrSArray<ZrPolyFace>& GetPolyFaces() { return Changed(m_polyFaces); }
+    ZrSArray<ZrTriangle>& GetTriangles() { return Changed(m_triangles); }
+    ZrSArray<ZrTriangleFan>& GetFans() { return Changed(m_fans); }
+    ZrSArray<ZrTriangleStripe>& GetStripes() { return Changed(m_stripes); }
+    ZrSArray<ZrPolyFaceNoNormal>& GetPolyFacesNoNormal() { return Changed(m_polyFacesNoNormal); }
+    ZrSArray<ZrTriangleNoNormal>& GetTrianglesNoNormal() { return Changed(m_trianglesNoNormal); }
+    ZrSArray<ZrTriangleFanNoNormal>& GetFansNoNormal() { return Changed(m_fansNoNormal); }
+    ZrSArray<ZrTriangleStripeNoNormal>& GetStripesNoNormal() { return Changed(m_stripesNoNormal); }
     ZrSArray<ZrPolyBrepStyledRange>& GetStyledRanges() { return m_styledRanges; }
     const ZrSArray<ZrPolyFace>& GetPolyFaces() const { return m_polyFaces; }
     const ZrSArray<ZrTriangle>& GetTriangles() const { return m_triangles; }
@@ -124,6 +92,13 @@ private:
     };
     void GetFaceRange(int face, unsigned begin[8], unsigned end[8]) const;
     void CurrentEnds(unsigned end[8]) const;
+    // An array handed out for writing: the change count is raised first.
+    template <class Array>
+    Array& Changed(Array& array)
+    {
+        MarkChanged();
+        return array;
+    }
 
     ZrSArray<ZrPolyFace> m_polyFaces;
     ZrSArray<ZrTriangle> m_triangles;
