@@ -18,7 +18,8 @@ constexpr double kPi = std::numbers::pi;
 // The product of sin(s - r) over rs, times factor.
 TrigPolynomial ProductOfSines(const std::vector<double>& rs, double factor = 1.0)
 {
-    TrigPolynomial g = zr_extrema::FirstDegree(factor, 0.0, 0.0);
+    TrigPolynomial g;
+    g.cosine[0] = factor;
     for (const double r : rs) g = g * zr_extrema::FirstDegree(0.0, -std::sin(r), std::cos(r));
     return g;
 }
