@@ -176,16 +176,36 @@ TEST(CircleExtrema, CommonAxesGiveWholeCircles)
     EXPECT_EQ(zr_extrema::LineCircleCriticalPairs({{0, 1, 3}, Unit({1, 1, 0})}, low).kind, CriticalKind::kWholeCircles);
 }
 
+// Seeded random points, directions and circles in [-2, 2]^3.
+class RandomShapes {
+public:
+    explicit RandomShapes(unsigned seed) : m_random(seed) {}
+    double Coordinate() { return m_coordinate(m_random); }
+    V Point()
+    {
+        const double x = Coordinate(), y = Coordinate();
+        return {x, y, Coordinate()};
+    }
+    V Direction() { return Unit(Point()); }
+    Circle AnyCircle()
+    {
+        const V centre = Point(), normal = Direction();
+        return CircleAbout(centre, normal, m_radius(m_random));
+    }
+
+private:
+    std::mt19937 m_random;
+    std::uniform_real_distribution<double> m_coordinate{-2.0, 2.0}, m_radius{0.3, 2.5};
+};
+
 TEST(CircleExtrema, RandomSkewCirclesAgainstTheOracle)
 {
-    std::mt19937 random(1228);
-    std::uniform_real_distribution<double> coordinate(-2.0, 2.0), radius(0.3, 2.5);
-    const auto direction = [&] { return Unit({coordinate(random), coordinate(random), coordinate(random)}); };
+    RandomShapes random(1228);
     for (int trial = 0; trial < 60; ++trial) {
         SCOPED_TRACE(trial);
-        const Circle second = CircleAbout({coordinate(random), coordinate(random), coordinate(random)}, direction(), radius(random));
+        const Circle second = random.AnyCircle();
         const V n = Cross(second.xAxis, second.yAxis);
-        Circle first = CircleAbout({coordinate(random), coordinate(random), coordinate(random)}, direction(), radius(random));
+        Circle first = random.AnyCircle();
         bool strict = true;
         switch (trial % 6) {
         case 1:  // nearly on a common axis
@@ -193,22 +213,22 @@ TEST(CircleExtrema, RandomSkewCirclesAgainstTheOracle)
             strict = false;
             break;
         case 2: {  // passing within 1e-5 of the second circle's axis
-            const V through = second.centre + n * 0.7 + second.xAxis * 1e-5, normal = direction();
+            const V through = second.centre + n * 0.7 + second.xAxis * 1e-5, normal = random.Direction();
             const V toCentre = Unit(Cross(normal, Cross(n, normal)));
             first = CircleAbout(through - toCentre * first.radius, normal, first.radius);
             strict = false;
             break;
         }
         case 3: {  // meeting it
-            const V meet = OnCircle(second, 1.0), normal = direction();
-            first = CircleAbout(meet - Unit(Cross(normal, direction())) * first.radius, normal, first.radius);
+            const V meet = OnCircle(second, 1.0), normal = random.Direction();
+            first = CircleAbout(meet - Unit(Cross(normal, random.Direction())) * first.radius, normal, first.radius);
             break;
         }
         case 4:  // in the same plane
-            first = CircleAbout(second.centre + second.xAxis * coordinate(random) + second.yAxis * coordinate(random), n, first.radius);
+            first = CircleAbout(second.centre + second.xAxis * random.Coordinate() + second.yAxis * random.Coordinate(), n, first.radius);
             break;
         case 5:  // the same centre, another plane
-            first = CircleAbout(second.centre, direction(), first.radius);
+            first = CircleAbout(second.centre, random.Direction(), first.radius);
             break;
         default:
             break;
@@ -220,14 +240,13 @@ TEST(CircleExtrema, RandomSkewCirclesAgainstTheOracle)
 
 TEST(CircleExtrema, RandomSkewLinesAgainstTheOracle)
 {
-    std::mt19937 random(2812);
-    std::uniform_real_distribution<double> coordinate(-2.0, 2.0), radius(0.3, 2.5);
-    const auto direction = [&] { return Unit({coordinate(random), coordinate(random), coordinate(random)}); };
+    RandomShapes random(2812);
     for (int trial = 0; trial < 60; ++trial) {
         SCOPED_TRACE(trial);
-        const Circle circle = CircleAbout({coordinate(random), coordinate(random), coordinate(random)}, direction(), radius(random));
+        const Circle circle = random.AnyCircle();
         const V n = Cross(circle.xAxis, circle.yAxis);
-        Line line{{coordinate(random), coordinate(random), coordinate(random)}, direction()};
+        const V origin = random.Point();
+        Line line{origin, random.Direction()};
         bool strict = true;
         switch (trial % 5) {
         case 1:  // nearly the axis
