@@ -39,6 +39,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "circle_extrema.h"
@@ -189,18 +190,24 @@ bool SamplesMayComeWithin(const EdgePart& edge, double bound, DistanceTo distanc
     return SampledDistance(edge, kFineSamples, step, distanceTo) - edge.speed * step / 2.0 <= bound;
 }
 
-// The distance from point to the core circle of torus (the circle of its tube's centres).
-double DistanceToCore(const gp_Torus& torus, const gp_Pnt& point)
+// The distances from point to the two points where its plane through the axis of torus meets the
+// core circle (the circle of the tube's centres): first the nearer, which is the distance to the
+// core circle, then the opposite one.
+std::pair<double, double> DistancesToCore(const gp_Torus& torus, const gp_Pnt& point)
 {
     const gp_Vec offset(torus.Location(), point);
     const double along = offset.Dot(gp_Vec(torus.Axis().Direction()));
     const double across = std::sqrt(std::max(0.0, offset.SquareMagnitude() - along * along));
-    return std::hypot(across - torus.MajorRadius(), along);
+    return {std::hypot(across - torus.MajorRadius(), along), std::hypot(across + torus.MajorRadius(), along)};
 }
 
+double DistanceToCore(const gp_Torus& torus, const gp_Pnt& point) { return DistancesToCore(torus, point).first; }
+
 // The distance from point to the whole of surface (no farther than to any face on it) where it
-// has a closed form: plane, cylinder, sphere, torus (the distance to its core circle less the
-// minor radius); a negative value where it has none.
+// has a closed form: plane, cylinder, sphere, torus (the nearest point lies in the point's plane
+// through the axis, which cuts the torus in two circles of radius r about the core circle's points
+// there; for a ring or horn torus the nearer circle is the nearer, a spindle torus's inner part
+// comes from the opposite one); a negative value where it has none.
 double DistanceToSurface(const BRepAdaptor_Surface& surface, const gp_Pnt& point)
 {
     switch (surface.GetType()) {
@@ -216,7 +223,8 @@ double DistanceToSurface(const BRepAdaptor_Surface& surface, const gp_Pnt& point
     }
     case GeomAbs_Torus: {
         const gp_Torus torus = surface.Torus();
-        return std::fabs(DistanceToCore(torus, point) - torus.MinorRadius());
+        const auto [nearer, opposite] = DistancesToCore(torus, point);
+        return std::min(std::fabs(nearer - torus.MinorRadius()), std::fabs(opposite - torus.MinorRadius()));
     }
     default:
         return -1.0;
