@@ -39,7 +39,6 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 #include "circle_extrema.h"
@@ -190,23 +189,20 @@ bool SamplesMayComeWithin(const EdgePart& edge, double bound, DistanceTo distanc
     return SampledDistance(edge, kFineSamples, step, distanceTo) - edge.speed * step / 2.0 <= bound;
 }
 
-// The distances from point to the two points where its plane through the axis of torus meets the
-// core circle (the circle of the tube's centres): first the nearer, which is the distance to the
-// core circle, then the opposite one.
-std::pair<double, double> DistancesToCore(const gp_Torus& torus, const gp_Pnt& point)
+// The distance from point to the core circle of torus (the circle of its tube's centres), or with
+// opposite to the point of the core circle opposite the nearest, across the axis.
+double DistanceToCore(const gp_Torus& torus, const gp_Pnt& point, bool opposite = false)
 {
     const gp_Vec offset(torus.Location(), point);
     const double along = offset.Dot(gp_Vec(torus.Axis().Direction()));
     const double across = std::sqrt(std::max(0.0, offset.SquareMagnitude() - along * along));
-    return {std::hypot(across - torus.MajorRadius(), along), std::hypot(across + torus.MajorRadius(), along)};
+    return std::hypot(opposite ? across + torus.MajorRadius() : across - torus.MajorRadius(), along);
 }
-
-double DistanceToCore(const gp_Torus& torus, const gp_Pnt& point) { return DistancesToCore(torus, point).first; }
 
 // The distance from point to the whole of surface (no farther than to any face on it) where it
 // has a closed form: plane, cylinder, sphere, torus (the nearest point lies in the point's plane
 // through the axis, which cuts the torus in two circles of radius r about the core circle's points
-// there; for a ring or horn torus the nearer circle is the nearer, a spindle torus's inner part
+// there: the nearer circle for a ring or horn torus, either for a spindle torus, whose inner part
 // comes from the opposite one); a negative value where it has none.
 double DistanceToSurface(const BRepAdaptor_Surface& surface, const gp_Pnt& point)
 {
@@ -223,8 +219,8 @@ double DistanceToSurface(const BRepAdaptor_Surface& surface, const gp_Pnt& point
     }
     case GeomAbs_Torus: {
         const gp_Torus torus = surface.Torus();
-        const auto [nearer, opposite] = DistancesToCore(torus, point);
-        return std::min(std::fabs(nearer - torus.MinorRadius()), std::fabs(opposite - torus.MinorRadius()));
+        const double small = torus.MinorRadius(), nearer = std::fabs(DistanceToCore(torus, point) - small);
+        return torus.MajorRadius() >= small ? nearer : std::min(nearer, std::fabs(DistanceToCore(torus, point, true) - small));
     }
     default:
         return -1.0;
