@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/kernel/src/trig_polynomial_roots.h"
@@ -63,6 +64,12 @@ TEST(TrigPolynomialRoots, ProductsOfSinesGiveTheirRootsOnce)
             EXPECT_LT(root, 2.0 * kPi);
         }
     }
+}
+
+TEST(TrigPolynomialRoots, AProductBeyondTheHighestDegreeThrows)
+{
+    const TrigPolynomial highest = ProductOfSines({0.1, 0.2, 0.3, 0.4});
+    EXPECT_THROW(highest * zr_extrema::FirstDegree(0.0, 1.0, 0.0), std::length_error);
 }
 
 TEST(TrigPolynomialRoots, NoneWithoutASignChange)

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace zr_extrema {
 
@@ -30,6 +31,9 @@ constexpr int kNewtonSteps = 100;
 
 TrigPolynomial WithDegree(int degree)
 {
+    // The coefficients are a fixed array: a product of too high a degree must not write past it.
+    if (degree > TrigPolynomial::kMaxDegree)
+        throw std::length_error("trigonometric polynomial beyond its highest degree");
     TrigPolynomial g;
     g.degree = degree;
     return g;

@@ -18,7 +18,7 @@ TrigPolynomial FirstDegree(double c0, double c1, double s1);
 TrigPolynomial operator+(const TrigPolynomial& f, const TrigPolynomial& g);
 TrigPolynomial operator-(const TrigPolynomial& f, const TrigPolynomial& g);
 TrigPolynomial operator*(double factor, const TrigPolynomial& g);
-// The product; the two degrees sum to at most kMaxDegree.
+// The product; std::length_error when the two degrees sum to more than kMaxDegree.
 TrigPolynomial operator*(const TrigPolynomial& f, const TrigPolynomial& g);
 TrigPolynomial Derivative(const TrigPolynomial& g);
 double Evaluate(const TrigPolynomial& g, double s);
