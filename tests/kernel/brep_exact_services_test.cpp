@@ -430,6 +430,95 @@ TEST(BrepDistances, CylinderAgainstTorus)
     }
 }
 
+// The least distance from the lateral face of a cylinder (radius, height along the placement's
+// axis) to a whole torus about z through the origin, by a grid over the face refined by nested
+// golden sections: a point's distance to a ring or horn torus is |its distance to the core circle
+// - r|.
+double OracleCylinderToTorus(const ZrgAxis2Placement& axis, double radius, double height, double big, double small)
+{
+    const ZrgVector3d z = axis.Axis1(), helper = std::fabs(z.x) < 0.9 ? ZrgVector3d{1, 0, 0} : ZrgVector3d{0, 1, 0};
+    ZrgVector3d x = Cross(z, helper);
+    x = x * (1.0 / Length(x));
+    const ZrgVector3d y = Cross(z, x);
+    const auto gap = [&](double u, double v) {
+        const ZrgVector3d p = axis.Origin() + z * v + (x * std::cos(u) + y * std::sin(u)) * radius;
+        return std::fabs(std::hypot(std::hypot(p.x, p.y) - big, p.z) - small);
+    };
+    const auto golden = [](const auto& f, double lo, double hi) {
+        const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+        double c = hi - ratio * (hi - lo), d = lo + ratio * (hi - lo), fc = f(c), fd = f(d);
+        while (hi - lo > 1e-13) {
+            if (fc < fd)
+                hi = d, d = c, fd = fc, c = hi - ratio * (hi - lo), fc = f(c);
+            else
+                lo = c, c = d, fc = fd, d = lo + ratio * (hi - lo), fd = f(d);
+        }
+        return 0.5 * (lo + hi);
+    };
+    constexpr int nu = 720, nv = 300;
+    const double hu = 2.0 * M_PI / nu, hv = height / nv;
+    double bestU = 0.0, bestV = 0.0, best = HUGE_VAL;
+    for (int i = 0; i < nu; ++i)
+        for (int j = 0; j <= nv; ++j)
+            if (gap(i * hu, j * hv) < best) best = gap(i * hu, j * hv), bestU = i * hu, bestV = j * hv;
+    for (int again = 0; again < 100; ++again) {
+        const double u0 = bestU, v0 = bestV;
+        const auto nearestV = [&](double u) { return golden([&](double v) { return gap(u, v); }, std::max(0.0, v0 - 3 * hv), std::min(height, v0 + 3 * hv)); };
+        bestU = golden([&](double u) { return gap(u, nearestV(u)); }, u0 - 2 * hu, u0 + 2 * hu);
+        bestV = nearestV(bestU);
+        if (std::fabs(bestU - u0) < hu && std::fabs(bestV - v0) < 2 * hv) break;
+    }
+    return gap(bestU, bestV);
+}
+
+// A cylinder against a whole torus with skew axes (the closed forms of a cylinder's axis, its rims
+// and its seam against the core circle), each in both face orders, against the oracle above: beside
+// the tube, through the hole, a short one whose rim is nearest, one crossing the tube (0), and one
+// beside a horn torus (R = r).
+TEST(BrepDistances, SkewCylinderAgainstTorusAgainstAnOracle)
+{
+    const auto unit = [](ZrgVector3d v) { return v * (1.0 / Length(v)); };
+    const auto placement = [&](const ZrgVector3d& origin, const ZrgVector3d& direction) {
+        const ZrgVector3d z = unit(direction), x = unit(Cross(z, std::fabs(z.x) < 0.9 ? ZrgVector3d{1, 0, 0} : ZrgVector3d{0, 1, 0}));
+        return ZrgAxis2Placement(origin, z, Cross(z, x), x);
+    };
+    struct Case {
+        const char* name;
+        ZrgAxis2Placement axis;
+        double radius, height, big, small;
+    };
+    const Case cases[] = {
+        {"beside the tube", placement({6, 1, -3}, {0.3, 0.2, 1}), 0.5, 6.0, 3.0, 1.0},
+        {"through the hole", placement({0.3, -0.2, -3}, {0.15, 0.1, 1}), 0.5, 6.0, 3.0, 1.0},
+        {"short, its rim nearest", placement({5.5, 0, 0.5}, {1, 0.3, 0.4}), 1.0, 2.0, 3.0, 1.0},
+        {"crossing the tube", placement({3, -3, -0.2}, {0.1, 1, 0.05}), 0.5, 6.0, 3.0, 1.0},
+        {"beside a horn torus", placement({5, 0.5, -3}, {-0.2, 0.1, 1}), 0.5, 6.0, 2.0, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ZrPtr<ZrBrepData> torus(MakeBrepTorus(c.big, c.small)), cylinder(MakeBrepCylinder(c.radius, c.height, &c.axis));
+        ASSERT_TRUE(torus && cylinder);
+        // The lateral face holds the caps on its boundary, so its box is the largest.
+        const ZrFace* side = nullptr;
+        for (int i = 0; i < cylinder->GetNbFaces(); ++i) {
+            const ZrgBoundingBox box = cylinder->GetFace(i)->GetBox();
+            if (!side || Length(box.max - box.min) > Length(side->GetBox().max - side->GetBox().min)) side = cylinder->GetFace(i);
+        }
+        const double wanted = OracleCylinderToTorus(c.axis, c.radius, c.height, c.big, c.small);
+        const auto pairs = NearestInBothOrders(side, torus->GetFace(0));
+        ASSERT_EQ(pairs.size(), 2u);
+        for (const auto& [onCylinder, onTorus] : pairs) {
+            EXPECT_NEAR(Distance(onCylinder, onTorus), wanted, 1e-8);
+            const ZrgVector3d fromOrigin = onCylinder - c.axis.Origin();
+            const double along = Dot(fromOrigin, c.axis.Axis1());
+            EXPECT_NEAR(Length(fromOrigin - c.axis.Axis1() * along), c.radius, 1e-9);
+            EXPECT_GE(along, -1e-9);
+            EXPECT_LE(along, c.height + 1e-9);
+            EXPECT_LT(std::fabs(std::hypot(std::hypot(onTorus.x, onTorus.y) - c.big, onTorus.z) - c.small), 1e-9);
+        }
+    }
+}
+
 TEST(BrepDistances, UnitSpheresThreeApartThroughAFaceMap)
 {
     // The second sphere stands at the origin and is moved by its face map.

@@ -6,7 +6,8 @@
 // along the edge. What the parts of
 // one face share (the surface, the boxes) is made once per call, not once per pair of parts as
 // BRepExtrema_DistShapeShape makes it, and its box of parameters and the classifier of its domain
-// are kept with the face. The inner minima of some elementary surface pairs come in closed form.
+// are kept with the face. The extrema of circle edges with circle edges and of line and circle
+// edges with tori, and the inner minima of some elementary surface pairs, come in closed form.
 // The searches look for minima only: two faces that cross inside both (along a curve that meets no
 // edge) give them none at 0, so a pair whose boxes overlap and whose minimum found is above 0 is
 // sectioned, and any point of the section is the answer.
@@ -37,8 +38,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
+#include "circle_extrema.h"
 #include "occ_brep.h"
 #include "occ_face_section.h"
 #include "zrkernel/exact_services.h"
@@ -152,6 +155,15 @@ bool SamplesMayComeWithin(const EdgePart& edge, double bound, DistanceTo distanc
     return SampledDistance(edge, kFineSamples, step, distanceTo) - edge.speed * step / 2.0 <= bound;
 }
 
+// The distance from point to the core circle of torus (the circle of its tube's centres).
+double DistanceToCore(const gp_Torus& torus, const gp_Pnt& point)
+{
+    const gp_Vec offset(torus.Location(), point);
+    const double along = offset.Dot(gp_Vec(torus.Axis().Direction()));
+    const double across = std::sqrt(std::max(0.0, offset.SquareMagnitude() - along * along));
+    return std::hypot(across - torus.MajorRadius(), along);
+}
+
 // The distance from point to the whole of surface (no farther than to any face on it) where it
 // has a closed form: plane, cylinder, sphere, torus (the distance to its core circle less the
 // minor radius); a negative value where it has none.
@@ -170,15 +182,32 @@ double DistanceToSurface(const BRepAdaptor_Surface& surface, const gp_Pnt& point
     }
     case GeomAbs_Torus: {
         const gp_Torus torus = surface.Torus();
-        const gp_Vec offset(torus.Location(), point);
-        const double along = offset.Dot(gp_Vec(torus.Axis().Direction()));
-        const double across = std::sqrt(std::max(0.0, offset.SquareMagnitude() - along * along));
-        return std::fabs(std::hypot(across - torus.MajorRadius(), along) - torus.MinorRadius());
+        return std::fabs(DistanceToCore(torus, point) - torus.MinorRadius());
     }
     default:
         return -1.0;
     }
 }
+
+zr_extrema::Circle ExtremaCircle(const gp_Pnt& centre, const gp_Dir& x, const gp_Dir& y, double radius)
+{
+    return {ZrgFromOcc(centre), ZrgFromOcc(x), ZrgFromOcc(y), radius};
+}
+
+// The core circle of a torus, parametrised as the torus's u.
+zr_extrema::Circle CoreOf(const gp_Torus& torus)
+{
+    const gp_Ax3& frame = torus.Position();
+    return ExtremaCircle(frame.Location(), frame.XDirection(), frame.YDirection(), torus.MajorRadius());
+}
+
+zr_extrema::Circle ExtremaCircle(const gp_Circ& circle)
+{
+    const gp_Ax2& frame = circle.Position();
+    return ExtremaCircle(frame.Location(), frame.XDirection(), frame.YDirection(), circle.Radius());
+}
+
+zr_extrema::Line ExtremaLine(const gp_Ax1& axis) { return {ZrgFromOcc(axis.Location()), ZrgFromOcc(axis.Direction())}; }
 
 }  // namespace
 
@@ -317,6 +346,81 @@ void OfferInOrder(Nearest& nearest, bool swapped, const gp_Pnt& p, const gp_Pnt&
         nearest.Offer(p, q);
 }
 
+// The parameters of point on an elementary surface (the face's classifier takes them into the
+// face's period).
+void ParametersOn(const FaceParts& face, const gp_Pnt& point, double& u, double& v)
+{
+    const BRepAdaptor_Surface& surface = face.Surface();
+    switch (surface.GetType()) {
+    case GeomAbs_Plane:
+        ElSLib::Parameters(surface.Plane(), point, u, v);
+        break;
+    case GeomAbs_Cylinder:
+        ElSLib::Parameters(surface.Cylinder(), point, u, v);
+        break;
+    case GeomAbs_Sphere:
+        ElSLib::Parameters(surface.Sphere(), point, u, v);
+        break;
+    default:
+        ElSLib::Parameters(surface.Torus(), point, u, v);
+        break;
+    }
+}
+
+// Whether t, the parameter of a point of edge's line or circle, lies in the edge's range (a
+// circle's taken into the period that starts with the range).
+bool InRange(const EdgePart& edge, double t)
+{
+    if (edge.curve.GetType() == GeomAbs_Circle) t = ElCLib::InPeriod(t, edge.first, edge.first + 2.0 * std::numbers::pi);
+    const double slack = edge.curve.Resolution(Precision::Confusion());
+    return t >= edge.first - slack && t <= edge.last + slack;
+}
+
+// The extrema of a line or circle edge and a ring or horn torus (R >= r: its points are those at r
+// from the core circle) in closed form, where the edge stays out of the torus's tube. A point's
+// distance to the torus is its distance to the core circle less r, along the line through its
+// nearest core point, so the extrema lie on the critical pairs of the edge's curve and the core
+// circle, r from the core point towards the edge's point or away from it. The edge's distance to
+// the core has its least values at those pairs or at the edge's ends (where the edge crosses the
+// torus's axis it peaks), so the edge stays out of the tube when each of these is beyond r. False
+// (left to the numerical search) otherwise.
+bool EdgeAgainstTorus(const EdgePart& edge, const FaceParts& face, bool swapped, Nearest& nearest)
+{
+    if (face.Surface().GetType() != GeomAbs_Torus) return false;
+    const gp_Torus torus = face.Surface().Torus();
+    const double small = torus.MinorRadius();
+    if (!(torus.MajorRadius() >= small)) return false;
+    zr_extrema::CriticalPairs critical;
+    switch (edge.curve.GetType()) {
+    case GeomAbs_Line:
+        critical = zr_extrema::LineCircleCriticalPairs(ExtremaLine(edge.curve.Line().Position()), CoreOf(torus));
+        break;
+    case GeomAbs_Circle:
+        critical = zr_extrema::CircleCircleCriticalPairs(ExtremaCircle(edge.curve.Circle()), CoreOf(torus));
+        break;
+    default:
+        return false;
+    }
+    if (critical.kind != zr_extrema::CriticalKind::kIsolated) return false;
+    const auto outOfTube = [&](const gp_Pnt& p) { return DistanceToCore(torus, p) > small; };
+    if (!outOfTube(edge.curve.Value(edge.first)) || !outOfTube(edge.curve.Value(edge.last))) return false;
+    for (const zr_extrema::CriticalPair& pair : critical.pairs)
+        if (InRange(edge, pair.first) && !outOfTube(ZrgToOccPoint(pair.onFirst))) return false;
+    for (const zr_extrema::CriticalPair& pair : critical.pairs) {
+        if (!InRange(edge, pair.first)) continue;
+        const gp_Pnt p = ZrgToOccPoint(pair.onFirst), core = ZrgToOccPoint(pair.onSecond);
+        const gp_Vec toward(core, p);
+        for (const double side : {-1.0, 1.0}) {
+            const gp_Pnt q = core.Translated(side * small / toward.Magnitude() * toward);
+            if (!nearest.MayTake(p, q)) continue;
+            double u = 0.0, v = 0.0;
+            ParametersOn(face, q, u, v);
+            if (face.Holds(u, v)) OfferInOrder(nearest, swapped, p, q);
+        }
+    }
+    return true;
+}
+
 void VerticesAgainstEdges(const FaceParts& a, const FaceParts& b, bool swapped, Nearest& nearest)
 {
     for (const VertexPart& vertex : a.Vertices())
@@ -349,6 +453,7 @@ void EdgesAgainstFace(const FaceParts& a, FaceParts& b, bool swapped, Nearest& n
 {
     for (const EdgePart& edge : a.Edges()) {
         if (!nearest.MayImprove(edge.box, b.Box()) || !nearest.MayImproveFrom(edge, b.Surface())) continue;
+        if (EdgeAgainstTorus(edge, b, swapped, nearest)) continue;
         Extrema_ExtCS search;
         search.Initialize(b.Surface(), b.U1(), b.U2(), b.V1(), b.V2(), Precision::PConfusion(), Precision::PConfusion());
         search.Perform(edge.curve, edge.first, edge.last);
@@ -371,6 +476,18 @@ void VerticesAgainstVertices(const FaceParts& a, const FaceParts& b, Nearest& ne
         for (const VertexPart& q : b.Vertices()) nearest.Offer(p.point, q.point);
 }
 
+// The extrema of two circle edges in closed form; false (left to the numerical search) for other
+// edges and for circles on a common axis.
+bool CircleAgainstCircle(const EdgePart& e, const EdgePart& f, Nearest& nearest)
+{
+    if (e.curve.GetType() != GeomAbs_Circle || f.curve.GetType() != GeomAbs_Circle) return false;
+    const zr_extrema::CriticalPairs critical = zr_extrema::CircleCircleCriticalPairs(ExtremaCircle(e.curve.Circle()), ExtremaCircle(f.curve.Circle()));
+    if (critical.kind != zr_extrema::CriticalKind::kIsolated) return false;
+    for (const zr_extrema::CriticalPair& pair : critical.pairs)
+        if (InRange(e, pair.first) && InRange(f, pair.second)) nearest.Offer(ZrgToOccPoint(pair.onFirst), ZrgToOccPoint(pair.onSecond));
+    return true;
+}
+
 // Nearest boxes first, so that the nearest distance so far soon passes over the rest.
 void EdgesAgainstEdges(const FaceParts& a, const FaceParts& b, Nearest& nearest)
 {
@@ -386,7 +503,7 @@ void EdgesAgainstEdges(const FaceParts& a, const FaceParts& b, Nearest& nearest)
     std::sort(pairs.begin(), pairs.end(), [](const BoxPair& p, const BoxPair& q) { return p.gap < q.gap; });
     for (const BoxPair& pair : pairs) {
         if (!nearest.MayImprove(pair.e->box, pair.f->box)) continue;
-        if (!nearest.MayImproveOn(*pair.e, *pair.f)) continue;
+        if (!nearest.MayImproveOn(*pair.e, *pair.f) || CircleAgainstCircle(*pair.e, *pair.f, nearest)) continue;
         Extrema_ExtCC search(pair.e->curve, pair.f->curve, pair.e->first, pair.e->last, pair.f->first, pair.f->last);
         // Parallel: the ends of one edge against the other give the distance.
         if (!search.IsDone() || search.IsParallel()) continue;
@@ -395,27 +512,6 @@ void EdgesAgainstEdges(const FaceParts& a, const FaceParts& b, Nearest& nearest)
             search.Points(i, p, q);
             nearest.Offer(p.Value(), q.Value());
         }
-    }
-}
-
-// The parameters of point on an elementary surface (the face's classifier takes them into the
-// face's period).
-void ParametersOn(const FaceParts& face, const gp_Pnt& point, double& u, double& v)
-{
-    const BRepAdaptor_Surface& surface = face.Surface();
-    switch (surface.GetType()) {
-    case GeomAbs_Plane:
-        ElSLib::Parameters(surface.Plane(), point, u, v);
-        break;
-    case GeomAbs_Cylinder:
-        ElSLib::Parameters(surface.Cylinder(), point, u, v);
-        break;
-    case GeomAbs_Sphere:
-        ElSLib::Parameters(surface.Sphere(), point, u, v);
-        break;
-    default:
-        ElSLib::Parameters(surface.Torus(), point, u, v);
-        break;
     }
 }
 
@@ -429,32 +525,51 @@ void OfferInside(const FaceParts& a, const gp_Pnt& p, const FaceParts& b, const 
     if (a.Holds(u1, v1) && b.Holds(u2, v2)) OfferInOrder(nearest, swapped, p, q);
 }
 
-// The inner extrema of a cylinder and a ring torus whose axes are parallel, when the surfaces are
-// apart: both normals are then perpendicular to the axes, so the torus point lies on one of its
-// two equators and the pair on the line that crosses both axes at the height of the torus's
-// centre: two points on each equator, two on the cylinder. Seen along the axes the torus covers
-// the annulus of radii R - r and R + r about its centre and the cylinder the circle of its
-// radius, so they are apart when that circle misses the annulus. On a common axis every such
-// pair turns into a circle of pairs at one distance, which runs on to the faces' boundaries or
-// seams, where the other searches meet it. False (left to the numerical search) otherwise.
+// The inner extrema of a cylinder (radius rho) and a ring or horn torus (R >= r), when the surfaces
+// are apart. Their common normals cross the cylinder's axis at right angles and pass through the
+// torus's core circle across its tangent, so each extremum lies on a critical pair of the axis and
+// the core circle, rho and r off them along the line joining them (or, where they meet, across the
+// axis and the tangent): four pairs of points each. The torus's tube is the set of points within r
+// of the core circle and the cylinder's solid those within rho of the axis, so the surfaces are
+// apart when the core circle stays farther than rho + r from the axis or nearer than rho - r; the
+// least and greatest distances of its points to the axis are among the critical pairs. On a common
+// axis every pair turns into a circle of pairs at one distance, which runs on to the faces'
+// boundaries or seams, where the other searches meet it. False (left to the numerical search)
+// otherwise.
 bool CylinderAgainstTorus(FaceParts& a, FaceParts& b, bool swapped, Nearest& nearest)
 {
     const gp_Cylinder cylinder = a.Surface().Cylinder();
     const gp_Torus torus = b.Surface().Torus();
     const double big = torus.MajorRadius(), small = torus.MinorRadius(), radius = cylinder.Radius();
-    if (!(big > small) || !cylinder.Axis().Direction().IsParallel(torus.Axis().Direction(), Precision::Angular())) return false;
-    const gp_Lin axis(cylinder.Axis());
-    const gp_Pnt centre = torus.Location();
-    const gp_Pnt onAxis = ElCLib::Value(ElCLib::Parameter(axis, centre), axis);
-    const gp_Vec across(centre, onAxis);
-    const double offset = across.Magnitude();
-    if (!(offset + radius < big - small || std::fabs(offset - radius) > big + small)) return false;
-    if (offset <= Precision::Confusion()) return true;
-    const gp_Vec e = across / offset;
-    for (const double side : {-1.0, 1.0})
-        for (const double equator : {big - small, big + small})
-            for (const double facing : {-1.0, 1.0})
-                OfferInside(a, onAxis.Translated(facing * radius * e), b, centre.Translated(side * equator * e), swapped, nearest);
+    if (!(big >= small)) return false;
+    const zr_extrema::CriticalPairs critical = zr_extrema::LineCircleCriticalPairs(ExtremaLine(cylinder.Axis()), CoreOf(torus));
+    if (critical.kind == zr_extrema::CriticalKind::kWholeCircles) return big > radius + small || big < radius - small;
+    if (critical.kind != zr_extrema::CriticalKind::kIsolated) return false;
+    double least = HUGE_VAL, most = 0.0;
+    for (const zr_extrema::CriticalPair& pair : critical.pairs) {
+        const double apart = Distance(pair.onFirst, pair.onSecond);
+        least = std::min(least, apart);
+        most = std::max(most, apart);
+    }
+    if (!(least > radius + small || most < radius - small)) return false;
+    // The common normal of each pair: along the line joining its points, or where they (nearly)
+    // meet, across the axis and the core circle's tangent, whichever is better conditioned.
+    const gp_Vec axis(cylinder.Axis().Direction()), torusAxis(torus.Axis().Direction());
+    std::vector<gp_Dir> normals;
+    for (const zr_extrema::CriticalPair& pair : critical.pairs) {
+        const gp_Vec joining(ZrgToOccPoint(pair.onFirst), ZrgToOccPoint(pair.onSecond));
+        const gp_Vec across = axis.Crossed(torusAxis.Crossed(gp_Vec(torus.Location(), ZrgToOccPoint(pair.onSecond)) / big));
+        const double joiningLength = joining.Magnitude(), acrossLength = across.Magnitude() * big;
+        if (std::max(joiningLength, acrossLength) <= Precision::Confusion()) return false;
+        normals.emplace_back(joiningLength >= acrossLength ? joining : across);
+    }
+    for (std::size_t i = 0; i < critical.pairs.size(); ++i) {
+        const gp_Pnt onAxis = ZrgToOccPoint(critical.pairs[i].onFirst), onCore = ZrgToOccPoint(critical.pairs[i].onSecond);
+        const gp_Vec n(normals[i]);
+        for (const double facing : {-1.0, 1.0})
+            for (const double side : {-1.0, 1.0})
+                OfferInside(a, onAxis.Translated(facing * radius * n), b, onCore.Translated(side * small * n), swapped, nearest);
+    }
     return true;
 }
 
