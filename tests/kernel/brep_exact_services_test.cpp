@@ -430,10 +430,17 @@ TEST(BrepDistances, CylinderAgainstTorus)
     }
 }
 
+// The distance of p to the torus about z through the origin: the nearest point lies in p's plane
+// through the axis, which cuts the torus in the circles of radius r about (+-R, 0).
+double DistanceToTorus(const ZrgVector3d& p, double big, double small)
+{
+    const double across = std::hypot(p.x, p.y);
+    return std::min(std::fabs(std::hypot(across - big, p.z) - small), std::fabs(std::hypot(across + big, p.z) - small));
+}
+
 // The least distance from the lateral face of a cylinder (radius, height along the placement's
 // axis) to a whole torus about z through the origin, by a grid over the face refined by nested
-// golden sections: a point's distance to a ring or horn torus is |its distance to the core circle
-// - r|.
+// golden sections.
 double OracleCylinderToTorus(const ZrgAxis2Placement& axis, double radius, double height, double big, double small)
 {
     const ZrgVector3d z = axis.Axis1(), helper = std::fabs(z.x) < 0.9 ? ZrgVector3d{1, 0, 0} : ZrgVector3d{0, 1, 0};
@@ -442,7 +449,7 @@ double OracleCylinderToTorus(const ZrgAxis2Placement& axis, double radius, doubl
     const ZrgVector3d y = Cross(z, x);
     const auto gap = [&](double u, double v) {
         const ZrgVector3d p = axis.Origin() + z * v + (x * std::cos(u) + y * std::sin(u)) * radius;
-        return std::fabs(std::hypot(std::hypot(p.x, p.y) - big, p.z) - small);
+        return DistanceToTorus(p, big, small);
     };
     const auto golden = [](const auto& f, double lo, double hi) {
         const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
@@ -473,8 +480,11 @@ double OracleCylinderToTorus(const ZrgAxis2Placement& axis, double radius, doubl
 
 // A cylinder against a whole torus with skew axes (the closed forms of a cylinder's axis, its rims
 // and its seam against the core circle), each in both face orders, against the oracle above: beside
-// the tube, through the hole, a short one whose rim is nearest, one crossing the tube (0), and one
-// beside a horn torus (R = r).
+// the tube, through the hole, a short one whose rim is nearest, one crossing the tube (0), one
+// beside a horn torus (R = r), and a thin one inside the inner part of a spindle torus (R < r),
+// nearest the surface at its rims, away from its seam (the edges' bound once took a point's
+// distance to the core circle less r, which misses that inner part, and passed the rims over:
+// 0.7262 from a seam vertex instead of 0.7145).
 TEST(BrepDistances, SkewCylinderAgainstTorusAgainstAnOracle)
 {
     const auto unit = [](ZrgVector3d v) { return v * (1.0 / Length(v)); };
@@ -493,6 +503,7 @@ TEST(BrepDistances, SkewCylinderAgainstTorusAgainstAnOracle)
         {"short, its rim nearest", placement({5.5, 0, 0.5}, {1, 0.3, 0.4}), 1.0, 2.0, 3.0, 1.0},
         {"crossing the tube", placement({3, -3, -0.2}, {0.1, 1, 0.05}), 0.5, 6.0, 3.0, 1.0},
         {"beside a horn torus", placement({5, 0.5, -3}, {-0.2, 0.1, 1}), 0.5, 6.0, 2.0, 2.0},
+        {"inside a spindle torus", placement({0.2 * M_SQRT1_2, 0.2 * M_SQRT1_2, -0.3}, {0, 0, 1}), 0.05, 0.6, 1.0, 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -514,7 +525,7 @@ TEST(BrepDistances, SkewCylinderAgainstTorusAgainstAnOracle)
             EXPECT_NEAR(Length(fromOrigin - c.axis.Axis1() * along), c.radius, 1e-9);
             EXPECT_GE(along, -1e-9);
             EXPECT_LE(along, c.height + 1e-9);
-            EXPECT_LT(std::fabs(std::hypot(std::hypot(onTorus.x, onTorus.y) - c.big, onTorus.z) - c.small), 1e-9);
+            EXPECT_LT(DistanceToTorus(onTorus, c.big, c.small), 1e-9);
         }
     }
 }

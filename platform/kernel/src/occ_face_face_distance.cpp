@@ -71,6 +71,40 @@ struct EdgePart {
     double speed = HUGE_VAL;  // a bound of |C'| over the range
 };
 
+// Whether t, the parameter of a point of edge's line or circle, lies in the edge's range (a
+// circle's taken into the period that starts with the range).
+bool InRange(const EdgePart& edge, double t)
+{
+    if (edge.curve.GetType() == GeomAbs_Circle) t = ElCLib::InPeriod(t, edge.first, edge.first + 2.0 * std::numbers::pi);
+    const double slack = edge.curve.Resolution(Precision::Confusion());
+    return t >= edge.first - slack && t <= edge.last + slack;
+}
+
+// Whether point lies on edge, a line or circle (within confusion of its foot); false for other curves.
+bool OnLineOrCircle(const EdgePart& edge, const gp_Pnt& point)
+{
+    if (edge.box.IsOut(point)) return false;
+    double t = 0.0;
+    gp_Pnt foot;
+    switch (edge.curve.GetType()) {
+    case GeomAbs_Line: {
+        const gp_Lin line = edge.curve.Line();
+        t = ElCLib::Parameter(line, point);
+        foot = ElCLib::Value(t, line);
+        break;
+    }
+    case GeomAbs_Circle: {
+        const gp_Circ circle = edge.curve.Circle();
+        t = ElCLib::Parameter(circle, point);
+        foot = ElCLib::Value(t, circle);
+        break;
+    }
+    default:
+        return false;
+    }
+    return foot.Distance(point) <= Precision::Confusion() && InRange(edge, t);
+}
+
 // A bound of the speed |C'(t)| of curve over [first, last], or infinity where none is at hand:
 // lines are parametrised by length, circles by angle, the other conics' speeds grow with |t| (an
 // ellipse's never passes its major radius), and a polynomial B-spline's derivative is a B-spline
@@ -155,18 +189,21 @@ bool SamplesMayComeWithin(const EdgePart& edge, double bound, DistanceTo distanc
     return SampledDistance(edge, kFineSamples, step, distanceTo) - edge.speed * step / 2.0 <= bound;
 }
 
-// The distance from point to the core circle of torus (the circle of its tube's centres).
-double DistanceToCore(const gp_Torus& torus, const gp_Pnt& point)
+// The distance from point to the core circle of torus (the circle of its tube's centres), or with
+// opposite to the point of the core circle opposite the nearest, across the axis.
+double DistanceToCore(const gp_Torus& torus, const gp_Pnt& point, bool opposite = false)
 {
     const gp_Vec offset(torus.Location(), point);
     const double along = offset.Dot(gp_Vec(torus.Axis().Direction()));
     const double across = std::sqrt(std::max(0.0, offset.SquareMagnitude() - along * along));
-    return std::hypot(across - torus.MajorRadius(), along);
+    return std::hypot(opposite ? across + torus.MajorRadius() : across - torus.MajorRadius(), along);
 }
 
 // The distance from point to the whole of surface (no farther than to any face on it) where it
-// has a closed form: plane, cylinder, sphere, torus (the distance to its core circle less the
-// minor radius); a negative value where it has none.
+// has a closed form: plane, cylinder, sphere, torus (the nearest point lies in the point's plane
+// through the axis, which cuts the torus in two circles of radius r about the core circle's points
+// there: the nearer circle for a ring or horn torus, either for a spindle torus, whose inner part
+// comes from the opposite one); a negative value where it has none.
 double DistanceToSurface(const BRepAdaptor_Surface& surface, const gp_Pnt& point)
 {
     switch (surface.GetType()) {
@@ -182,7 +219,8 @@ double DistanceToSurface(const BRepAdaptor_Surface& surface, const gp_Pnt& point
     }
     case GeomAbs_Torus: {
         const gp_Torus torus = surface.Torus();
-        return std::fabs(DistanceToCore(torus, point) - torus.MinorRadius());
+        const double small = torus.MinorRadius(), nearer = std::fabs(DistanceToCore(torus, point) - small);
+        return torus.MajorRadius() >= small ? nearer : std::min(nearer, std::fabs(DistanceToCore(torus, point, true) - small));
     }
     default:
         return -1.0;
@@ -265,9 +303,12 @@ public:
     double UTolerance() const { return std::max(m_surface.UResolution(Precision::Confusion()), Precision::PConfusion()); }
     double VTolerance() const { return std::max(m_surface.VResolution(Precision::Confusion()), Precision::PConfusion()); }
 
-    // Whether (u, v) lies in the face's domain or on its boundary.
-    bool Holds(double u, double v) const
+    // Whether point, at (u, v), lies in the face or on its boundary. A point on a line or circle
+    // edge is on it without the classifier, whose answer near the boundary is the dearest.
+    bool Holds(const gp_Pnt& point, double u, double v) const
     {
+        for (const EdgePart& edge : m_edges)
+            if (OnLineOrCircle(edge, point)) return true;
         const TopAbs_State state = m_domain->classifier.Perform(gp_Pnt2d(u, v));
         return state == TopAbs_IN || state == TopAbs_ON;
     }
@@ -367,15 +408,6 @@ void ParametersOn(const FaceParts& face, const gp_Pnt& point, double& u, double&
     }
 }
 
-// Whether t, the parameter of a point of edge's line or circle, lies in the edge's range (a
-// circle's taken into the period that starts with the range).
-bool InRange(const EdgePart& edge, double t)
-{
-    if (edge.curve.GetType() == GeomAbs_Circle) t = ElCLib::InPeriod(t, edge.first, edge.first + 2.0 * std::numbers::pi);
-    const double slack = edge.curve.Resolution(Precision::Confusion());
-    return t >= edge.first - slack && t <= edge.last + slack;
-}
-
 // The extrema of a line or circle edge and a ring or horn torus (R >= r: its points are those at r
 // from the core circle) in closed form, where the edge stays out of the torus's tube. A point's
 // distance to the torus is its distance to the core circle less r, along the line through its
@@ -415,7 +447,7 @@ bool EdgeAgainstTorus(const EdgePart& edge, const FaceParts& face, bool swapped,
             if (!nearest.MayTake(p, q)) continue;
             double u = 0.0, v = 0.0;
             ParametersOn(face, q, u, v);
-            if (face.Holds(u, v)) OfferInOrder(nearest, swapped, p, q);
+            if (face.Holds(q, u, v)) OfferInOrder(nearest, swapped, p, q);
         }
     }
     return true;
@@ -444,7 +476,7 @@ void VerticesAgainstFace(const FaceParts& a, FaceParts& b, bool swapped, Nearest
         for (int i = 1; i <= search.NbExt(); ++i) {
             double u = 0.0, v = 0.0;
             search.Point(i).Parameter(u, v);
-            if (nearest.MayTake(vertex.point, search.Point(i).Value()) && b.Holds(u, v)) OfferInOrder(nearest, swapped, vertex.point, search.Point(i).Value());
+            if (nearest.MayTake(vertex.point, search.Point(i).Value()) && b.Holds(search.Point(i).Value(), u, v)) OfferInOrder(nearest, swapped, vertex.point, search.Point(i).Value());
         }
     }
 }
@@ -465,7 +497,7 @@ void EdgesAgainstFace(const FaceParts& a, FaceParts& b, bool swapped, Nearest& n
             search.Points(i, onEdge, onFace);
             double u = 0.0, v = 0.0;
             onFace.Parameter(u, v);
-            if (nearest.MayTake(onEdge.Value(), onFace.Value()) && b.Holds(u, v)) OfferInOrder(nearest, swapped, onEdge.Value(), onFace.Value());
+            if (nearest.MayTake(onEdge.Value(), onFace.Value()) && b.Holds(onFace.Value(), u, v)) OfferInOrder(nearest, swapped, onEdge.Value(), onFace.Value());
         }
     }
 }
@@ -503,7 +535,8 @@ void EdgesAgainstEdges(const FaceParts& a, const FaceParts& b, Nearest& nearest)
     std::sort(pairs.begin(), pairs.end(), [](const BoxPair& p, const BoxPair& q) { return p.gap < q.gap; });
     for (const BoxPair& pair : pairs) {
         if (!nearest.MayImprove(pair.e->box, pair.f->box)) continue;
-        if (!nearest.MayImproveOn(*pair.e, *pair.f) || CircleAgainstCircle(*pair.e, *pair.f, nearest)) continue;
+        // Two circles' closed form costs less than the sampled bound.
+        if (CircleAgainstCircle(*pair.e, *pair.f, nearest) || !nearest.MayImproveOn(*pair.e, *pair.f)) continue;
         Extrema_ExtCC search(pair.e->curve, pair.f->curve, pair.e->first, pair.e->last, pair.f->first, pair.f->last);
         // Parallel: the ends of one edge against the other give the distance.
         if (!search.IsDone() || search.IsParallel()) continue;
@@ -522,7 +555,7 @@ void OfferInside(const FaceParts& a, const gp_Pnt& p, const FaceParts& b, const 
     double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
     ParametersOn(a, p, u1, v1);
     ParametersOn(b, q, u2, v2);
-    if (a.Holds(u1, v1) && b.Holds(u2, v2)) OfferInOrder(nearest, swapped, p, q);
+    if (a.Holds(p, u1, v1) && b.Holds(q, u2, v2)) OfferInOrder(nearest, swapped, p, q);
 }
 
 // The inner extrema of a cylinder (radius rho) and a ring or horn torus (R >= r), when the surfaces
@@ -623,7 +656,7 @@ void FaceAgainstFace(FaceParts& a, FaceParts& b, Nearest& nearest)
         double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
         p.Parameter(u1, v1);
         q.Parameter(u2, v2);
-        if (nearest.MayTake(p.Value(), q.Value()) && a.Holds(u1, v1) && b.Holds(u2, v2)) nearest.Offer(p.Value(), q.Value());
+        if (nearest.MayTake(p.Value(), q.Value()) && a.Holds(p.Value(), u1, v1) && b.Holds(q.Value(), u2, v2)) nearest.Offer(p.Value(), q.Value());
     }
 }
 

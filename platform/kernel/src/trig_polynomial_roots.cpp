@@ -186,7 +186,7 @@ TrigRoots RootsOverPeriod(const TrigPolynomial& g)
     };
     std::vector<Interval> pending;
     std::vector<Narrow> narrow;
-    const int pieces = 4 * (g.degree + 1);
+    const int pieces = 2 * (g.degree + 1);
     double lo = 0.0, glo = Evaluate(g, lo);
     for (int i = 1; i <= pieces; ++i) {
         const double hi = kPeriod * i / pieces, ghi = i == pieces ? Evaluate(g, 0.0) : Evaluate(g, hi);
