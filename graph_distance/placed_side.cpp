@@ -88,21 +88,21 @@ const ZrgBoundingBox* ZrGDPlacedSide::NodeTriangleBoxesOf(int face)
     return FaceWithBoxes(face).nodeBoxes.data();
 }
 
-const ZrGDOrientedBox& ZrGDPlacedSide::NodeBox(int face, int node)
+const ZrGDOrientedBox& ZrGDPlacedSide::FaceParts::NodeBox(int node)
 {
-    if (m_placement.IsIdentity()) return m_prepared.GetNode(node).box;
-    PlacedFace& placed = Face(face);
-    if (placed.nodeSlots.empty()) {
-        placed.nodeSlots.assign(static_cast<std::size_t>(m_prepared.GetFace(face).nodeCount), -1);
+    const ZrGDPreparedFaces& prepared = m_side.m_prepared;
+    if (m_side.m_placement.IsIdentity()) return prepared.GetNode(node).box;
+    if (m_placed.nodeSlots.empty()) {
+        m_placed.nodeSlots.assign(static_cast<std::size_t>(prepared.GetFace(m_face).nodeCount), -1);
         // Reserved, so that a placed node stays where it is while others are placed.
-        placed.nodes.reserve(placed.nodeSlots.size());
+        m_placed.nodes.reserve(m_placed.nodeSlots.size());
     }
-    int& slot = placed.nodeSlots[static_cast<std::size_t>(node - m_prepared.GetFace(face).root)];
+    int& slot = m_placed.nodeSlots[static_cast<std::size_t>(node - prepared.GetFace(m_face).root)];
     if (slot < 0) {
-        slot = static_cast<int>(placed.nodes.size());
-        placed.nodes.push_back(m_placement.Place(m_prepared.GetNode(node).box));
+        slot = static_cast<int>(m_placed.nodes.size());
+        m_placed.nodes.push_back(m_side.m_placement.Place(prepared.GetNode(node).box));
     }
-    return placed.nodes[static_cast<std::size_t>(slot)];
+    return m_placed.nodes[static_cast<std::size_t>(slot)];
 }
 
 void ZrGDPlacedSide::Measure(int face, int number, PlacedFace& placed)
@@ -154,17 +154,17 @@ void ZrGDPlacedSide::Measure(int face, int number, PlacedFace& placed)
     t.slack = 1e-10 * (scale + std::sqrt(e02) + std::sqrt(e12));
 }
 
-const ZrGDPlacedSide::Triangle& ZrGDPlacedSide::MeasuredTriangle(int face, int number)
+const ZrGDPlacedSide::Triangle& ZrGDPlacedSide::FaceParts::MeasuredTriangle(int number)
 {
-    PlacedFace& placed = Face(face);
-    if (!placed.triangles) {
+    if (!m_placed.triangles) {
         // Left unset until measured: only the triangles a walk reaches are.
-        placed.triangles.reset(new Triangle[static_cast<std::size_t>(m_prepared.TriangleCount(face))]);
-        placed.measured.assign(static_cast<std::size_t>(m_prepared.TriangleCount(face)), false);
+        const std::size_t count = static_cast<std::size_t>(m_side.m_prepared.TriangleCount(m_face));
+        m_placed.triangles.reset(new Triangle[count]);
+        m_placed.measured.assign(count, false);
     }
-    if (!placed.measured[static_cast<std::size_t>(number)]) {
-        Measure(face, number, placed);
-        placed.measured[static_cast<std::size_t>(number)] = true;
+    if (!m_placed.measured[static_cast<std::size_t>(number)]) {
+        m_side.Measure(m_face, number, m_placed);
+        m_placed.measured[static_cast<std::size_t>(number)] = true;
     }
-    return placed.triangles[static_cast<std::size_t>(number)];
+    return m_placed.triangles[static_cast<std::size_t>(number)];
 }

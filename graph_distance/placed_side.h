@@ -41,7 +41,7 @@ public:
     const ZrGDOrientedBox& FacesNodeBox(int node);
     const ZrgBoundingBox& FacesNodeHull(int node);
     // The same (oriented) for a node of face's hierarchy.
-    const ZrGDOrientedBox& NodeBox(int face, int node);
+    const ZrGDOrientedBox& NodeBox(int face, int node) { return Parts(face).NodeBox(node); }
     // The box of face's placed vertices: the box the kernel's face boxes give it.
     const ZrgBoundingBox& FaceBox(int face);
     // The box of triangle number of face (the kernel's sub-box of it), and the exact box of the
@@ -53,7 +53,26 @@ public:
     const ZrgBoundingBox* TriangleBoxes(int face);
     const ZrgBoundingBox* NodeTriangleBoxesOf(int face);
     // Triangle number of face, as a measurement takes it.
-    const Triangle& MeasuredTriangle(int face, int number);
+    const Triangle& MeasuredTriangle(int face, int number) { return Parts(face).MeasuredTriangle(number); }
+
+private:
+    struct PlacedFace;
+
+public:
+    // One face's node boxes and measured triangles, found once for a walk that asks for many.
+    class FaceParts {
+    public:
+        const ZrGDOrientedBox& NodeBox(int node);
+        const Triangle& MeasuredTriangle(int number);
+
+    private:
+        friend class ZrGDPlacedSide;
+        FaceParts(ZrGDPlacedSide& side, int face, PlacedFace& placed) : m_side(side), m_face(face), m_placed(placed) {}
+        ZrGDPlacedSide& m_side;
+        int m_face;
+        PlacedFace& m_placed;
+    };
+    FaceParts Parts(int face) { return FaceParts(*this, face, Face(face)); }
 
 private:
     struct PlacedNode {

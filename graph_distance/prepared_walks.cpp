@@ -137,7 +137,7 @@ ZrGDPairResult FirstPairWithin(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int
     return met;
 }
 
-// visit(face) for each face of side whose placed hull lies within threshold of box (box gaps as
+// visit(face) for each face of side whose placed hull may lie within threshold of box (box gaps as
 // the searches store them), in the order of the hierarchy of the faces.
 template <class Visit>
 void ForFacesWithin(ZrGDPlacedSide& side, const ZrgBoundingBox& box, double threshold, Visit visit)
@@ -149,7 +149,7 @@ void ForFacesWithin(ZrGDPlacedSide& side, const ZrgBoundingBox& box, double thre
     stack[depth++] = prepared.FacesRoot();
     while (depth > 0) {
         const int node = stack[--depth];
-        if (!(BoxGapLowerBound(side.FacesNodeHull(node), box) <= threshold)) continue;
+        if (!BoxGapMayReach(SquaredBoxGap(side.FacesNodeHull(node), box), threshold)) continue;
         const Node& n = prepared.GetNode(node);
         if (n.children < 0) {
             visit(prepared.FaceAt(n.first));
@@ -175,11 +175,11 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
     // bound met, each with the kernel's slack. A triangle pair is bounded by its boxes and frames,
     // then by its fifteen vertex/face and edge/edge distances, and then measured, going back in line
     // after each bound that grows.
-    enum Kind : int { kNodes, kTriangles, kBounded };
+    // An entry is a node pair (x, y), a triangle pair (~i, j) still to bound by its fifteen
+    // distances, or a bounded triangle pair (~i, ~j) still to measure: 16 bytes, cheap to move.
     struct Open {
         double lower;
-        int x, y;  // nodes, or triangle numbers
-        Kind kind;
+        int x, y;
         bool operator<(const Open& o) const { return lower > o.lower; }  // least on top
     };
     const ZrGDKernelSlack slack(a.FaceBox(fa), b.FaceBox(fb));
@@ -189,69 +189,88 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
     const ZrgBoundingBox* nodesA = a.NodeTriangleBoxesOf(fa);
     const ZrgBoundingBox* nodesB = b.NodeTriangleBoxesOf(fb);
     const int rootA = pa.GetFace(fa).root, rootB = pb.GetFace(fb).root;
+    ZrGDPlacedSide::FaceParts partsA = a.Parts(fa), partsB = b.Parts(fb);
     const auto nodesBound = [&](int na, int nb) {
         // The exact boxes of the nodes' triangles first: when they already rule the pair out, the
         // oriented boxes need not be carried.
         const double aligned = SquaredBoxGap(nodesA[na - rootA], nodesB[nb - rootB]);
         if (aligned > reach) return aligned;
-        return std::max(aligned, OrientedBoxesSquaredGap(a.NodeBox(fa, na), b.NodeBox(fb, nb), reach));
+        return std::max(aligned, OrientedBoxesSquaredGap(partsA.NodeBox(na), partsB.NodeBox(nb), reach));
     };
+    // The entry to open next is held out of the heap while none there lies below it, so that a
+    // pair opened right after it was met costs no heap operation.
     std::vector<Open> heap;
     heap.reserve(64);
-    const auto push = [&](const Open& o) {
+    Open next{};
+    bool haveNext = false;
+    const auto offer = [&](Open o) {
         if (!(o.lower <= reach)) return;
+        if (haveNext && o.lower < next.lower) std::swap(next, o);
+        if (!haveNext && (heap.empty() || o.lower <= heap.front().lower)) {
+            next = o, haveNext = true;
+            return;
+        }
         heap.push_back(o);
         std::push_heap(heap.begin(), heap.end());
     };
-    push({nodesBound(rootA, rootB), rootA, rootB, kNodes});
+    offer({nodesBound(rootA, rootB), rootA, rootB});
     double s, t, u, v;
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end());
-        const Open top = heap.back();
-        heap.pop_back();
+    for (;;) {
+        Open top;
+        if (haveNext) {
+            top = next, haveNext = false;
+        } else {
+            if (heap.empty()) break;
+            std::pop_heap(heap.begin(), heap.end());
+            top = heap.back();
+            heap.pop_back();
+        }
         if (top.lower > reach) break;
-        if (top.kind == kNodes) {
+        if (top.x >= 0) {
             const Node& x = pa.GetNode(top.x);
             const Node& y = pb.GetNode(top.y);
             if (x.children >= 0 || y.children >= 0) {
                 // Open the larger node (a leaf cannot be opened).
                 if (y.children < 0 || (x.children >= 0 && SquaredSize(x.box) >= SquaredSize(y.box))) {
-                    push({nodesBound(x.children, top.y), x.children, top.y, kNodes});
-                    push({nodesBound(x.children + 1, top.y), x.children + 1, top.y, kNodes});
+                    offer({nodesBound(x.children, top.y), x.children, top.y});
+                    offer({nodesBound(x.children + 1, top.y), x.children + 1, top.y});
                 } else {
-                    push({nodesBound(top.x, y.children), top.x, y.children, kNodes});
-                    push({nodesBound(top.x, y.children + 1), top.x, y.children + 1, kNodes});
+                    offer({nodesBound(top.x, y.children), top.x, y.children});
+                    offer({nodesBound(top.x, y.children + 1), top.x, y.children + 1});
                 }
                 continue;
             }
             for (int k = x.first; k < x.first + x.count; ++k) {
                 const int i = pa.TriangleAt(k);
-                const Triangle& ta = a.MeasuredTriangle(fa, i);
+                const Triangle& ta = partsA.MeasuredTriangle(i);
                 if (ta.skipped) continue;
                 for (int l = y.first; l < y.first + y.count; ++l) {
                     const int j = pb.TriangleAt(l);
-                    const Triangle& tb = b.MeasuredTriangle(fb, j);
+                    const Triangle& tb = partsB.MeasuredTriangle(j);
                     if (tb.skipped) continue;
                     const double lower = SquaredBoxGap(trianglesA[i], trianglesB[j]);
                     if (lower > reach) continue;
-                    push({std::max(lower, FramesLowerBound(ta, tb, reach)), i, j, kTriangles});
+                    offer({std::max(lower, FramesLowerBound(ta, tb, reach)), ~i, j});
                 }
             }
             continue;
         }
-        const Triangle& ta = a.MeasuredTriangle(fa, top.x);
-        const Triangle& tb = b.MeasuredTriangle(fb, top.y);
-        if (top.kind == kTriangles && ta.hasFrame && tb.hasFrame) {
+        const int i = ~top.x;
+        const bool bounded = top.y < 0;
+        const int j = bounded ? ~top.y : top.y;
+        const Triangle& ta = partsA.MeasuredTriangle(i);
+        const Triangle& tb = partsB.MeasuredTriangle(j);
+        if (!bounded && ta.hasFrame && tb.hasFrame) {
             const ZrTrianglePairBounds bounds = TrianglePairBounds(ta.v, tb.v);
             reach = std::min(reach, slack.Beyond(bounds.upper));
-            push({std::max(top.lower, bounds.lower), top.x, top.y, kBounded});
+            offer({std::max(top.lower, bounds.lower), top.x, ~j});
             continue;
         }
         const double d2 = SquaredDistanceTriangleTriangleEdges(ta.v[0], ta.v[1], ta.v[2], ta.e0, ta.e1, tb.v[0], tb.v[1], tb.v[2], tb.e0, tb.e1, epsilon, &s, &t, &u, &v);
         // Ties go to the first pair in triangle order, as in the walk.
-        const bool first = d2 == best.squared && best.triangleA >= 0 && (top.x < best.triangleA || (top.x == best.triangleA && top.y < best.triangleB));
+        const bool first = d2 == best.squared && best.triangleA >= 0 && (i < best.triangleA || (i == best.triangleA && j < best.triangleB));
         if (d2 < best.squared || first) {
-            best = {d2, top.x, top.y, s, t, u, v};
+            best = {d2, i, j, s, t, u, v};
             // Within the threshold the first such pair in triangle order is the answer: nothing
             // nearer is asked for.
             if (stopThreshold >= d2) return FirstPairWithin(a, fa, b, fb, stopThreshold, epsilon, best);
