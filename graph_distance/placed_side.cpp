@@ -105,9 +105,8 @@ const ZrGDOrientedBox& ZrGDPlacedSide::FaceParts::NodeBox(int node)
     return m_placed.nodes[static_cast<std::size_t>(slot)];
 }
 
-void ZrGDPlacedSide::Measure(int face, int number, PlacedFace& placed)
+void ZrGDPlacedSide::Measure(int face, int number, const PlacedFace& placed, Triangle& t) const
 {
-    Triangle& t = placed.triangles[static_cast<std::size_t>(number)];
     const ZrGDPreparedFaces::Triangle& corners = m_prepared.GetTriangle(face, number);
     for (int c = 0; c < 3; ++c) t.v[c] = &placed.vertices[3 * static_cast<std::size_t>(corners.corners[c])];
     for (int k = 0; k < 3; ++k) {
@@ -156,15 +155,15 @@ void ZrGDPlacedSide::Measure(int face, int number, PlacedFace& placed)
 
 const ZrGDPlacedSide::Triangle& ZrGDPlacedSide::FaceParts::MeasuredTriangle(int number)
 {
-    if (!m_placed.triangles) {
-        // Left unset until measured: only the triangles a walk reaches are.
-        const std::size_t count = static_cast<std::size_t>(m_side.m_prepared.TriangleCount(m_face));
-        m_placed.triangles.reset(new Triangle[count]);
-        m_placed.measured.assign(count, false);
+    if (m_placed.triangleSlots.empty()) {
+        m_placed.triangleSlots.assign(static_cast<std::size_t>(m_side.m_prepared.TriangleCount(m_face)), -1);
+        // Reserved, so that a measured triangle stays where it is while others are measured.
+        m_placed.triangles.reserve(m_placed.triangleSlots.size());
     }
-    if (!m_placed.measured[static_cast<std::size_t>(number)]) {
-        m_side.Measure(m_face, number, m_placed);
-        m_placed.measured[static_cast<std::size_t>(number)] = true;
+    int& slot = m_placed.triangleSlots[static_cast<std::size_t>(number)];
+    if (slot < 0) {
+        slot = static_cast<int>(m_placed.triangles.size());
+        m_side.Measure(m_face, number, m_placed, m_placed.triangles.emplace_back());
     }
-    return m_placed.triangles[static_cast<std::size_t>(number)];
+    return m_placed.triangles[static_cast<std::size_t>(slot)];
 }

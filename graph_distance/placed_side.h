@@ -85,15 +85,15 @@ private:
         ZrgBoundingBox box;                 // of placedVertices (without a matrix the prepared face's box serves)
         std::vector<ZrgBoundingBox> triangleBoxes;  // by triangle number, all or none
         std::vector<ZrgBoundingBox> nodeBoxes;      // by node (from the face's root), with the triangle boxes
-        std::unique_ptr<Triangle[]> triangles;      // by triangle number, as measured
-        std::vector<bool> measured;
+        std::vector<int> triangleSlots;  // per triangle number: its place in triangles, -1 until measured
+        std::vector<Triangle> triangles;  // in the order measured: only the pages of those a walk reaches are touched
         std::vector<int> nodeSlots;  // per node: its place in nodes, -1 until placed
         std::vector<ZrGDOrientedBox> nodes;
     };
     PlacedFace& Face(int face);
     PlacedFace& FaceWithBoxes(int face);
     const PlacedNode& FacesNode(int node);
-    void Measure(int face, int number, PlacedFace& placed);
+    void Measure(int face, int number, const PlacedFace& placed, Triangle& t) const;
 
     const ZrGDPreparedFaces& m_prepared;
     const ZrMatrix* m_matrix;

@@ -29,6 +29,14 @@ public:
             if (p[a] > m_high[a]) m_high[a] = p[a];
         }
     }
+    // The same as adding other's corners here in their order: the first of equal bounds stays.
+    void Add(const CornerBox& other)
+    {
+        for (int a = 0; a < 3; ++a) {
+            if (other.m_low[a] < m_low[a]) m_low[a] = other.m_low[a];
+            if (other.m_high[a] > m_high[a]) m_high[a] = other.m_high[a];
+        }
+    }
     ZrgBoundingBox Box() const
     {
         return m_low[0] <= m_high[0] ? ZrgBoundingBox({m_low[0], m_low[1], m_low[2]}, {m_high[0], m_high[1], m_high[2]}) : ZrgBoundingBox();
@@ -115,12 +123,8 @@ void ZrGDPreparedFaces::BoxAllFaces()
 void ZrGDPreparedFaces::BoxTriangles(int face, const double* vertices, ZrgBoundingBox* triangleBoxes, ZrgBoundingBox* nodeBoxes) const
 {
     const Face& record = GetFace(face);
-    for (int t = 0; t < record.recordTriangles; ++t) {
-        CornerBox box;
-        for (int c : GetTriangle(face, t).corners) box.Add(&vertices[3 * static_cast<std::size_t>(c)]);
-        triangleBoxes[t] = box.Box();
-    }
     // Children follow their parents: from the last node back, each is the union of what it holds.
+    // The leaves hold every triangle once: each triangle is boxed with its leaf.
     for (int k = record.nodeCount - 1; k >= 0; --k) {
         const Node& node = GetNode(record.root + k);
         ZrgBoundingBox& out = nodeBoxes[k];
@@ -129,8 +133,15 @@ void ZrGDPreparedFaces::BoxTriangles(int face, const double* vertices, ZrgBoundi
             out.Add(nodeBoxes[node.children + 1 - record.root]);
             continue;
         }
-        out = ZrgBoundingBox();
-        for (int i = node.first; i < node.first + node.count; ++i) out.Add(triangleBoxes[TriangleAt(i)]);
+        CornerBox leaf;
+        for (int i = node.first; i < node.first + node.count; ++i) {
+            const int t = TriangleAt(i);
+            CornerBox box;
+            for (int c : GetTriangle(face, t).corners) box.Add(&vertices[3 * static_cast<std::size_t>(c)]);
+            triangleBoxes[t] = box.Box();
+            leaf.Add(box);
+        }
+        out = leaf.Box();
     }
 }
 

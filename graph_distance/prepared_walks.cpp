@@ -309,10 +309,13 @@ double PreparedSubBoxBound(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb,
     if (!found) return std::nextafter(enough, DBL_MAX);
     if (least > tolerance) return least;
     // Within the tolerance the first such gap in triangle order is the answer.
-    ZrSArray<ZrgBoundingBox> boxesA, boxesB;
-    for (int i = 0; i < pa.TriangleCount(fa); ++i) boxesA.Add(a.TriangleBox(fa, i));
-    for (int j = 0; j < pb.TriangleCount(fb); ++j) boxesB.Add(b.TriangleBox(fb, j));
-    return LowerBoundSubBoxes(boxesA, boxesB, tolerance);
+    const auto listed = [](const ZrgBoundingBox* boxes, int count) {
+        ZrSArray<ZrgBoundingBox> list;
+        list.SetSize(static_cast<unsigned>(count));
+        std::copy(boxes, boxes + count, list.begin());
+        return list;
+    };
+    return LowerBoundSubBoxes(listed(trianglesA, pa.TriangleCount(fa)), listed(trianglesB, pb.TriangleCount(fb)), tolerance);
 }
 
 int SearchPreparedPairs(ZrGDPlacedSide& a, ZrGDPlacedSide& b, double threshold, ZrArrayOfDistances& out, const ZrTArray<int>* facesA,
