@@ -4,8 +4,9 @@
 // BRepExtrema_DistShapeShape on the same two shapes, one thread. Each sample part of Debian's
 // occt-misc stands against a copy of itself turned by 0.5 about z and moved clear of it (its box a
 // twentieth of the part's size beyond) or into it (a third of the part's width inside). Both sides
-// run in turn for a few rounds; the counters are the medians (milliseconds), their ratio (ours over
-// OpenCASCADE's), the distances and their difference; beside them, to show where our time goes,
+// run in turn for three to eleven rounds (as many as fit in about a second); the counters are the
+// medians (milliseconds), their ratio (ours over OpenCASCADE's), the distances and their
+// difference; beside them, to show where our time goes,
 // the median of the tessellation stage alone (precision type 0, coarse_ms) and the number of exact
 // face/face distances of one request (exact_calls). A separated pair whose distances differ by
 // more than 1e-6, and an overlapping pair where OpenCASCADE reports more than ours, are printed.
@@ -90,7 +91,10 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
     const ZrPtr<ZrBrepModel> first(MakeBrepModel(part.data.Get())), second(MakeBrepModel(part.data.Get()));
     second->SetTransformation(new ZrCartesianTransformation3d(placement));
     const TopoDS_Shape peerFirst = part.shape, peerSecond = Placed(part.shape, placement);
-    const int rounds = overlapping ? 2 : 5;
+    // Rounds by a time budget, so that cheap pairs get enough of them for a steady median and the
+    // costly overlapping ones (seconds each for OpenCASCADE) stay affordable.
+    constexpr int kLeastRounds = 3, kMostRounds = 11;
+    constexpr double kBudgetSeconds = 1.0;
 
     std::vector<double> ours, peer, coarse;
     long long exactCalls = 0;
@@ -103,7 +107,8 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
         ZrDistance::Calculate(*first, *second, params, results);
     });
     for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
+        double spent = 0.0;
+        for (int round = 0; round < kLeastRounds || (round < kMostRounds && spent < kBudgetSeconds); ++round) {
             ZrDistanceParameters params(kTolerance, part.mesh.GetTessellations(), part.mesh.GetTessellations());
             ZrSArray<ZrDistanceResult> results;
             int status = -1;
@@ -122,6 +127,7 @@ void Compare(benchmark::State& state, const std::string& name, bool overlapping)
             ZrDistanceParameters coarseParams(kTolerance, part.mesh.GetTessellations(), part.mesh.GetTessellations());
             coarseParams.SetPrecisonType(0);
             coarse.push_back(SecondsOf([&] { ZrDistance::Calculate(*first, *second, coarseParams, results); }));
+            spent += ours.back() + peer.back() + coarse.back();
         }
     }
     if (!overlapping && std::fabs(distance - peerDistance) > kAgreement)
