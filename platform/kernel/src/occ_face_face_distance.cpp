@@ -612,7 +612,7 @@ bool CylinderAgainstTorus(FaceParts& a, FaceParts& b, bool swapped, Nearest& nea
 // is the same along lines (or all over) that run on to the faces' boundaries, or the surfaces
 // meet (a plane crossing a cylinder's axis meets every line of it, the seam too) along curves
 // that do; there the other searches meet it. Separate spheres, a sphere apart from a plane, and
-// a cylinder apart from a torus of a parallel axis have a few.
+// a cylinder apart from a ring or horn torus have a few.
 bool ClosedFormFaceAgainstFace(FaceParts& a, FaceParts& b, bool swapped, Nearest& nearest)
 {
     const GeomAbs_SurfaceType ta = a.Surface().GetType(), tb = b.Surface().GetType();

@@ -151,18 +151,7 @@ TrigPolynomial Derivative(const TrigPolynomial& g)
     return slope;
 }
 
-double Evaluate(const TrigPolynomial& g, double s)
-{
-    const double c1 = std::cos(s), s1 = std::sin(s);
-    double ck = 1.0, sk = 0.0, value = g.cosine[0];
-    for (int k = 1; k <= g.degree; ++k) {
-        const double next = ck * c1 - sk * s1;
-        sk = sk * c1 + ck * s1;
-        ck = next;
-        value += g.cosine[k] * ck + g.sine[k] * sk;
-    }
-    return value;
-}
+double Evaluate(const TrigPolynomial& g, double s) { return JetAt(g, s).value; }
 
 double CoefficientBound(const TrigPolynomial& g, int order)
 {
