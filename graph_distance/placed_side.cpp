@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "graph_distance/face_triangles.h"
-#include "graph_distance/place_vertex.h"
 
 ZrGDPlacedSide::ZrGDPlacedSide(const ZrGDPreparedFaces& prepared, const ZrMatrix* matrix, double epsilon)
     : m_prepared(prepared), m_matrix(matrix), m_placement(matrix), m_epsilon(epsilon), m_faces(static_cast<std::size_t>(prepared.FaceCount())),
@@ -23,7 +22,7 @@ const ZrGDPlacedSide::PlacedNode& ZrGDPlacedSide::FacesNode(int node)
     if (slot < 0) {
         slot = static_cast<int>(m_facesNodes.size());
         PlacedNode& placed = m_facesNodes.emplace_back();
-        placed.box = m_placement.Place(m_prepared.GetNode(node).box);
+        placed.box = m_placement.Place(m_prepared.NodeBox(node));
         placed.hull = AxisAlignedHull(placed.box);
     }
     return m_facesNodes[static_cast<std::size_t>(slot)];
@@ -44,10 +43,12 @@ ZrGDPlacedSide::PlacedFace& ZrGDPlacedSide::Face(int face)
     }
     const int count = m_prepared.GetFace(face).vertexCount;
     slot->placedVertices.resize(3 * static_cast<std::size_t>(count));
+    // The widened copies are the stored floats exactly, and lie together.
+    const double* widened = m_prepared.WidenedVertices(face);
     double low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (int k = 0; k < count; ++k) {
         double* p = &slot->placedVertices[3 * static_cast<std::size_t>(k)];
-        PlaceVertex(m_prepared.Vertex(face, k), m_matrix, p);
+        m_matrix->TransformPoint(&widened[3 * static_cast<std::size_t>(k)], p);
         // As the kernel forms a box: a bound moves only when strictly passed; a corner that is not
         // finite is left out.
         if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) continue;
@@ -91,7 +92,7 @@ const ZrgBoundingBox* ZrGDPlacedSide::NodeTriangleBoxesOf(int face)
 const ZrGDOrientedBox& ZrGDPlacedSide::FaceParts::NodeBox(int node)
 {
     const ZrGDPreparedFaces& prepared = m_side.m_prepared;
-    if (m_side.m_placement.IsIdentity()) return prepared.GetNode(node).box;
+    if (m_side.m_placement.IsIdentity()) return prepared.NodeBox(node);
     if (m_placed.nodeSlots.empty()) {
         m_placed.nodeSlots.assign(static_cast<std::size_t>(prepared.GetFace(m_face).nodeCount), -1);
         // Reserved, so that a placed node stays where it is while others are placed.
@@ -100,7 +101,7 @@ const ZrGDOrientedBox& ZrGDPlacedSide::FaceParts::NodeBox(int node)
     int& slot = m_placed.nodeSlots[static_cast<std::size_t>(node - prepared.GetFace(m_face).root)];
     if (slot < 0) {
         slot = static_cast<int>(m_placed.nodes.size());
-        m_placed.nodes.push_back(m_side.m_placement.Place(prepared.GetNode(node).box));
+        m_placed.nodes.push_back(m_side.m_placement.Place(prepared.NodeBox(node)));
     }
     return m_placed.nodes[static_cast<std::size_t>(slot)];
 }

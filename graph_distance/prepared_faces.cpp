@@ -193,8 +193,7 @@ void ZrGDPreparedFaces::PrepareFace(int number, const ZrAnySolidFaceTessData& re
     std::vector<int> order(static_cast<std::size_t>(n));
     for (int t = 0; t < n; ++t) order[static_cast<std::size_t>(t)] = t;
     std::vector<double> corners;
-    face.root = static_cast<int>(m_nodes.size());
-    m_nodes.emplace_back();
+    face.root = AddNode();
     std::vector<Range> pending{{face.root, 0, n}};
     while (!pending.empty()) {
         const Range range = pending.back();
@@ -208,11 +207,12 @@ void ZrGDPreparedFaces::PrepareFace(int number, const ZrAnySolidFaceTessData& re
             }
         }
         Node& node = m_nodes[static_cast<std::size_t>(range.node)];
-        node.box = FitOrientedBox(reinterpret_cast<const Point*>(corners.data()), corners.size() / 3);
+        ZrGDOrientedBox& box = m_nodeOrientedBoxes[static_cast<std::size_t>(range.node)];
+        box = FitOrientedBox(reinterpret_cast<const Point*>(corners.data()), corners.size() / 3);
         node.first = base + range.begin;
         node.count = range.end - range.begin;
         if (node.count <= kLeafTriangles) continue;
-        const int middle = SplitAtMedian(order, range.begin, range.end, node.box, [&](int t, const double* axis) {
+        const int middle = SplitAtMedian(order, range.begin, range.end, box, [&](int t, const double* axis) {
             const double* c = &centres[3 * static_cast<std::size_t>(t)];
             return axis[0] * c[0] + axis[1] * c[1] + axis[2] * c[2];
         });
@@ -222,12 +222,18 @@ void ZrGDPreparedFaces::PrepareFace(int number, const ZrAnySolidFaceTessData& re
     face.nodeCount = static_cast<int>(m_nodes.size()) - face.root;
 }
 
+int ZrGDPreparedFaces::AddNode()
+{
+    m_nodes.emplace_back();
+    m_nodeOrientedBoxes.emplace_back();
+    return static_cast<int>(m_nodes.size()) - 1;
+}
+
 void ZrGDPreparedFaces::SplitNode(const Range& range, int middle, std::vector<Range>& pending)
 {
-    const int children = static_cast<int>(m_nodes.size());
+    const int children = AddNode();
+    AddNode();
     m_nodes[static_cast<std::size_t>(range.node)].children = children;
-    m_nodes.emplace_back();
-    m_nodes.emplace_back();
     pending.push_back({children + 1, middle, range.end});
     pending.push_back({children, range.begin, middle});
 }
@@ -239,18 +245,18 @@ void ZrGDPreparedFaces::BuildFacesHierarchy()
     if (m_faceOrder.empty()) return;
     const int n = static_cast<int>(m_faceOrder.size());
     std::vector<double> points;
-    m_facesRoot = static_cast<int>(m_nodes.size());
-    m_nodes.emplace_back();
+    m_facesRoot = AddNode();
     std::vector<Range> pending{{m_facesRoot, 0, n}};
     while (!pending.empty()) {
         const Range range = pending.back();
         pending.pop_back();
         Node& node = m_nodes[static_cast<std::size_t>(range.node)];
+        ZrGDOrientedBox& box = m_nodeOrientedBoxes[static_cast<std::size_t>(range.node)];
         node.first = range.begin;
         node.count = range.end - range.begin;
         if (node.count == 1) {
             Face& face = m_faces[static_cast<std::size_t>(FaceAt(range.begin))];
-            node.box = GetNode(face.root).box;
+            box = NodeBox(face.root);
             face.leaf = range.node;
             continue;
         }
@@ -262,9 +268,9 @@ void ZrGDPreparedFaces::BuildFacesHierarchy()
                 points.insert(points.end(), {p[0], p[1], p[2]});
             }
         }
-        node.box = FitOrientedBox(reinterpret_cast<const Point*>(points.data()), points.size() / 3);
-        const int middle = SplitAtMedian(m_faceOrder, range.begin, range.end, node.box, [&](int f, const double* axis) {
-            const double* c = GetNode(GetFace(f).root).box.centre;
+        box = FitOrientedBox(reinterpret_cast<const Point*>(points.data()), points.size() / 3);
+        const int middle = SplitAtMedian(m_faceOrder, range.begin, range.end, box, [&](int f, const double* axis) {
+            const double* c = NodeBox(GetFace(f).root).centre;
             return axis[0] * c[0] + axis[1] * c[1] + axis[2] * c[2];
         });
         SplitNode(range, middle, pending);

@@ -19,11 +19,11 @@ public:
     // Triangles per leaf of a face's hierarchy, at most.
     static constexpr int kLeafTriangles = 2;
 
-    // A node: its box, two children (children, children + 1) unless it is a leaf (children < 0),
-    // and its range [first, first + count) of TriangleAt (a face's hierarchy) or FaceAt (the
-    // hierarchy of the faces, whose leaves hold one face each and the box of its root).
+    // A node: two children (children, children + 1) unless it is a leaf (children < 0), and its
+    // range [first, first + count) of TriangleAt (a face's hierarchy) or FaceAt (the hierarchy of
+    // the faces, whose leaves hold one face each and the box of its root). Its box is kept apart
+    // (NodeBox): the walks that only follow the links stay within a few cache lines per face.
     struct Node {
-        ZrGDOrientedBox box;
         int children = -1;
         int first = 0;
         int count = 0;
@@ -57,6 +57,7 @@ public:
     // The coordinates of vertex of face (an index into the face's vertices).
     const float* Vertex(int face, int vertex) const { return m_coordinates + m_vertexOffsets[static_cast<std::size_t>(GetFace(face).firstVertex + vertex)]; }
     const Node& GetNode(int node) const { return m_nodes[static_cast<std::size_t>(node)]; }
+    const ZrGDOrientedBox& NodeBox(int node) const { return m_nodeOrientedBoxes[static_cast<std::size_t>(node)]; }
     // Every face's hierarchy comes first, then the hierarchy of the faces from its root on.
     std::size_t NodeCount() const { return m_nodes.size(); }
     // The triangle number (within its face) at position of a face's leaf range.
@@ -91,6 +92,8 @@ private:
     void PrepareFace(int number, const ZrAnySolidFaceTessData& record, std::vector<int>& vertexOf);
     void BuildFacesHierarchy();
     void BoxAllFaces();
+    // A new node (with its box still to fit); its number.
+    int AddNode();
     // Gives the node of range two new children, [begin, middle) and [middle, end), still to build.
     void SplitNode(const Range& range, int middle, std::vector<Range>& pending);
 
@@ -106,6 +109,7 @@ private:
     std::vector<Triangle> m_triangles;
     std::vector<int> m_vertexOffsets;
     std::vector<Node> m_nodes;
+    std::vector<ZrGDOrientedBox> m_nodeOrientedBoxes;  // by node
     std::vector<int> m_triangleOrder;
     std::vector<int> m_faceOrder;
     int m_facesRoot = -1;

@@ -81,7 +81,7 @@ void WalkNodePairs(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, Bound b
         }
         // Open the larger node (a leaf cannot be opened); the nearer child pair goes on top.
         NodePair first, second;
-        if (y.children < 0 || (x.children >= 0 && SquaredSize(pa.GetNode(top.na).box) >= SquaredSize(pb.GetNode(top.nb).box))) {
+        if (y.children < 0 || (x.children >= 0 && SquaredSize(pa.NodeBox(top.na)) >= SquaredSize(pb.NodeBox(top.nb)))) {
             first = {x.children, top.nb, bound(x.children, top.nb)};
             second = {x.children + 1, top.nb, bound(x.children + 1, top.nb)};
         } else {
@@ -231,7 +231,7 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
             const Node& y = pb.GetNode(top.y);
             if (x.children >= 0 || y.children >= 0) {
                 // Open the larger node (a leaf cannot be opened).
-                if (y.children < 0 || (x.children >= 0 && SquaredSize(x.box) >= SquaredSize(y.box))) {
+                if (y.children < 0 || (x.children >= 0 && SquaredSize(pa.NodeBox(top.x)) >= SquaredSize(pb.NodeBox(top.y)))) {
                     offer({nodesBound(x.children, top.y), x.children, top.y});
                     offer({nodesBound(x.children + 1, top.y), x.children + 1, top.y});
                 } else {
