@@ -7,13 +7,19 @@
 // all-pairs); FCL's OBBRSS models are built once, outside the timing. Both distances must agree
 // within 1e-7 on every pose. Per pose each side's fastest of five runs is kept; the counters give
 // the medians (milliseconds) and the median over the poses of our time over FCL's (target: 1 or
-// less). Beside it: a point search on an 81 920-triangle icosphere.
+// less). What our search hands out costs FCL too: fcl_entries_ms is FCL measuring just the face
+// pairs of our entries (each face its own model, built once), each of whose distances must agree
+// with ours; fcl_entries_over_fcl is the median of that time over FCL's query, ratio_with_entries
+// the median of our time over both together. Beside it: a point search on an 81 920-triangle
+// icosphere.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <fcl/narrowphase/distance.h>
 
@@ -72,6 +78,30 @@ ZrTestMesh CutIntoFaces(const ZrTestMesh& mesh)
     return cut;
 }
 
+// One FCL model per face of the cut mesh, holding only that face's points.
+std::vector<std::shared_ptr<FclModel>> FclFaceModels(const ZrTestMesh& cut)
+{
+    std::vector<std::shared_ptr<FclModel>> models;
+    std::vector<int> local(cut.points.size(), -1);
+    for (const auto& face : cut.faces) {
+        ZrTestMesh one;
+        one.faces.emplace_back();
+        for (const auto& t : face) {
+            std::array<int, 3> corners;
+            for (int c = 0; c < 3; ++c) {
+                int& k = local[static_cast<std::size_t>(t[c])];
+                if (k < 0) k = static_cast<int>(one.points.size()), one.points.push_back(cut.points[static_cast<std::size_t>(t[c])]);
+                corners[c] = k;
+            }
+            one.faces.back().push_back(corners);
+        }
+        for (const auto& t : face)
+            for (int c : t) local[static_cast<std::size_t>(c)] = -1;
+        models.push_back(MakeFclModel(one));
+    }
+    return models;
+}
+
 double FclDistance(const FclModel& a, const FclModel& b, const fcl::Transform3d& pose)
 {
     fcl::DistanceRequestd request;
@@ -87,6 +117,8 @@ struct Scene {
     ZrPtr<ZrAnyTessDataPointer> ourElephant = Pointer(elephant);
     std::shared_ptr<FclModel> fclBunny = MakeFclModel(bunny);
     std::shared_ptr<FclModel> fclElephant = MakeFclModel(elephant);
+    std::vector<std::shared_ptr<FclModel>> fclBunnyFaces = FclFaceModels(bunny);
+    std::vector<std::shared_ptr<FclModel>> fclElephantFaces = FclFaceModels(elephant);
     std::vector<ZrMatrix> poses;
     std::vector<double> distances;  // FCL's, per pose
 
@@ -121,13 +153,30 @@ const Scene& TheScene()
     return scene;
 }
 
-double OurDistance(const Scene& scene, unsigned pose)
+// Our entries for the pose into out (N = 1); the search's status.
+int OurSearch(const Scene& scene, unsigned pose, ZrArrayOfDistances& out)
 {
     ZrMatrix placement = scene.poses[pose];
     const ZrGDParamMultiTess p(scene.ourBunny, scene.ourElephant, nullptr, &placement, -1, -1, kTolerance, kEpsilon);
+    return ZrGraphDistanceMultiTess::DistanceMinimize(p, out, DBL_MAX);
+}
+
+double OurDistance(const Scene& scene, unsigned pose)
+{
     ZrArrayOfDistances out(1);
-    if (ZrGraphDistanceMultiTess::DistanceMinimize(p, out, DBL_MAX) != 0 || out.GetNumberOfDistances() == 0) return -1.0;
+    if (OurSearch(scene, pose, out) != 0 || out.GetNumberOfDistances() == 0) return -1.0;
     return out[0].distance;
+}
+
+// FCL's distance of each entry's face pair, in the entries' order.
+std::vector<double> FclEntryDistances(const Scene& scene, unsigned pose, const ZrArrayOfDistances& entries)
+{
+    const fcl::Transform3d placement = ToFclTransform(scene.poses[pose]);
+    std::vector<double> distances;
+    for (int i = 0; i < entries.GetNumberOfDistances(); ++i)
+        distances.push_back(FclDistance(*scene.fclBunnyFaces[static_cast<std::size_t>(entries[i].faceA)],
+                                        *scene.fclElephantFaces[static_cast<std::size_t>(entries[i].faceB)], placement));
+    return distances;
 }
 
 template <class Query>
@@ -141,20 +190,30 @@ double FastestSeconds(Query query)
 void BM_ClosestPairBesideFcl(benchmark::State& state)
 {
     const Scene& scene = TheScene();
-    std::vector<double> ours(kPoses), peer(kPoses), ratios(kPoses);
+    std::vector<double> ours(kPoses), peer(kPoses), peerOnEntries(kPoses), ratios(kPoses), peerShares(kPoses), sameWorkRatios(kPoses);
     double worst = 0.0;
     for (auto _ : state) {
         worst = 0.0;
         for (unsigned pose = 0; pose < kPoses; ++pose) {
-            worst = std::max(worst, std::fabs(OurDistance(scene, pose) - scene.distances[pose]));
+            ZrArrayOfDistances entries(1);
+            const bool found = OurSearch(scene, pose, entries) == 0 && entries.GetNumberOfDistances() > 0;
+            const std::vector<double> fclEntries = FclEntryDistances(scene, pose, entries);
+            worst = std::max(worst, found ? std::fabs(entries[0].distance - scene.distances[pose]) : HUGE_VAL);
+            for (int i = 0; i < entries.GetNumberOfDistances(); ++i) worst = std::max(worst, std::fabs(entries[i].distance - fclEntries[static_cast<std::size_t>(i)]));
             ours[pose] = FastestSeconds([&] { return OurDistance(scene, pose); });
             peer[pose] = FastestSeconds([&] { return FclDistance(*scene.fclBunny, *scene.fclElephant, ToFclTransform(scene.poses[pose])); });
+            peerOnEntries[pose] = FastestSeconds([&] { return FclEntryDistances(scene, pose, entries).size(); });
             ratios[pose] = ours[pose] / peer[pose];
+            peerShares[pose] = peerOnEntries[pose] / peer[pose];
+            sameWorkRatios[pose] = ours[pose] / (peer[pose] + peerOnEntries[pose]);
         }
     }
     if (worst > kAgreement) state.SkipWithError(("distances differ from FCL's by " + std::to_string(worst)).c_str());
     state.counters["ours_ms"] = Median(ours) * 1e3;
     state.counters["fcl_ms"] = Median(peer) * 1e3;
+    state.counters["fcl_entries_ms"] = Median(peerOnEntries) * 1e3;
+    state.counters["fcl_entries_over_fcl"] = Median(peerShares);
+    state.counters["ratio_with_entries"] = Median(sameWorkRatios);
     state.counters["ratio"] = Median(ratios);
     state.counters["worst_difference"] = worst;
 }
