@@ -1,9 +1,10 @@
 #pragma once
 // What one face-pair search keeps between its measurements: its sides over prepared faces (when
 // it has them), the placed triangles of every other face it has loaded (a face is placed once per
-// search) and the exact distances of the face pairs it has measured (a pair is measured once). A
-// face is known by the address of its source (its face record, its prepared face, or its triangle
-// array) and its matrix; both stay fixed while the search runs.
+// search), the exact distances of the face pairs it has measured (a pair is measured once) and,
+// for a pair measured in vain below a bound, where that measurement stopped. A face is known by
+// the address of its source (its face record, its prepared face, or its triangle array) and its
+// matrix; both stay fixed while the search runs.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -22,6 +23,22 @@ struct ZrGDPairResult {
     double squared;
     int triangleA, triangleB;
     double s, t, u, v;
+};
+
+// What a measurement over prepared faces that found no pair below its bound leaves for a later
+// measurement of the same pair with a larger bound, or none: every entry it had not opened (node
+// pairs and triangle pairs with their lower bounds, those beyond its reach included), the least
+// pair it measured at or beyond the bound and the least upper bound it met.
+struct ZrGDPairFrontier {
+    struct Entry {
+        double lower;
+        int x, y;
+        bool operator<(const Entry& o) const { return lower > o.lower; }  // least on top of a heap
+    };
+    double bound = -1.0;  // the bound no pair came below; negative while nothing is kept
+    std::vector<Entry> entries;
+    ZrGDPairResult beyond;
+    double leastUpper;
 };
 
 class ZrGDMeasureCache {
@@ -44,6 +61,9 @@ public:
     // The result of the pair (a, b), or null when it was not measured.
     const ZrGDPairResult* FindPair(const FaceKey& a, const FaceKey& b) const;
     void StorePair(const FaceKey& a, const FaceKey& b, const ZrGDPairResult& result);
+    // What the last measurement of the pair (a, b) that found nothing below its bound left (an
+    // empty frontier when none did).
+    ZrGDPairFrontier& Frontier(const FaceKey& a, const FaceKey& b) { return m_frontiers[PairKey{a, b}]; }
 
 private:
     struct FaceHash {
@@ -58,6 +78,7 @@ private:
     };
     std::unordered_map<FaceKey, ZrGDPlacedFace, FaceHash> m_faces;
     std::unordered_map<PairKey, ZrGDPairResult, PairHash> m_pairs;
+    std::unordered_map<PairKey, ZrGDPairFrontier, PairHash> m_frontiers;
     std::unordered_map<const void*, std::unique_ptr<ZrBoxHierarchy>> m_boxTrees;
     struct PreparedSideEntry {
         const ZrMultiTessPointer* pointer;

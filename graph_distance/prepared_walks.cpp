@@ -162,11 +162,17 @@ void ForFacesWithin(ZrGDPlacedSide& side, const ZrgBoundingBox& box, double thre
 
 }  // namespace
 
-ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double bound, double stopThreshold, double epsilon)
+ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double bound, double stopThreshold, double epsilon,
+                                   ZrGDPairFrontier* frontier)
 {
     // A bound within the stop threshold could hide the improvement the walk stops at.
     ZrGDPairResult best = kNoPair;
     best.squared = bound > stopThreshold ? bound : DBL_MAX;
+    const bool resume = frontier && frontier->bound >= 0.0;
+    // Nothing came below the kept bound, so nothing comes below a smaller one.
+    if (resume && best.squared <= frontier->bound) return kNoPair;
+    // A measurement with a bound keeps what it leaves, in case it finds nothing below the bound.
+    const bool keep = frontier && best.squared < DBL_MAX;
     const ZrGDPreparedFaces& pa = a.Prepared();
     const ZrGDPreparedFaces& pb = b.Prepared();
     if (pa.TriangleCount(fa) == 0 || pb.TriangleCount(fb) == 0) return kNoPair;
@@ -177,11 +183,7 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
     // after each bound that grows.
     // An entry is a node pair (x, y), a triangle pair (~i, j) still to bound by its fifteen
     // distances, or a bounded triangle pair (~i, ~j) still to measure: 16 bytes, cheap to move.
-    struct Open {
-        double lower;
-        int x, y;
-        bool operator<(const Open& o) const { return lower > o.lower; }  // least on top
-    };
+    using Open = ZrGDPairFrontier::Entry;
     const ZrGDKernelSlack slack(a.FaceBox(fa), b.FaceBox(fb));
     double reach = slack.Beyond(best.squared);
     const ZrgBoundingBox* trianglesA = a.TriangleBoxes(fa);
@@ -203,8 +205,16 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
     heap.reserve(64);
     Open next{};
     bool haveNext = false;
+    // What a measurement that keeps its frontier leaves: entries beyond its reach, the least pair
+    // measured at or beyond its bound and the least upper bound met.
+    std::vector<Open> beyondReach;
+    ZrGDPairResult beyond = kNoPair;
+    double leastUpper = DBL_MAX;
     const auto offer = [&](Open o) {
-        if (!(o.lower <= reach)) return;
+        if (!(o.lower <= reach)) {
+            if (keep) beyondReach.push_back(o);
+            return;
+        }
         if (haveNext && o.lower < next.lower) std::swap(next, o);
         if (!haveNext && (heap.empty() || o.lower <= heap.front().lower)) {
             next = o, haveNext = true;
@@ -213,7 +223,21 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
         heap.push_back(o);
         std::push_heap(heap.begin(), heap.end());
     };
-    offer({nodesBound(rootA, rootB), rootA, rootB});
+    if (resume) {
+        if (frontier->beyond.squared < best.squared) {
+            best = frontier->beyond;
+        } else {
+            beyond = frontier->beyond;
+        }
+        leastUpper = frontier->leastUpper;
+        reach = slack.Beyond(std::min(best.squared, leastUpper));
+        frontier->bound = -1.0;
+        std::vector<Open> left = std::move(frontier->entries);
+        frontier->entries.clear();
+        for (const Open& o : left) offer(o);
+    } else {
+        offer({nodesBound(rootA, rootB), rootA, rootB});
+    }
     double s, t, u, v;
     for (;;) {
         Open top;
@@ -225,7 +249,10 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
             top = heap.back();
             heap.pop_back();
         }
-        if (top.lower > reach) break;
+        if (top.lower > reach) {
+            if (keep) beyondReach.push_back(top);
+            break;
+        }
         if (top.x >= 0) {
             const Node& x = pa.GetNode(top.x);
             const Node& y = pb.GetNode(top.y);
@@ -249,7 +276,10 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
                     const Triangle& tb = partsB.MeasuredTriangle(j);
                     if (tb.skipped) continue;
                     const double lower = SquaredBoxGap(trianglesA[i], trianglesB[j]);
-                    if (lower > reach) continue;
+                    if (lower > reach) {
+                        if (keep) beyondReach.push_back({lower, ~i, j});
+                        continue;
+                    }
                     offer({std::max(lower, FramesLowerBound(ta, tb, reach)), ~i, j});
                 }
             }
@@ -262,6 +292,7 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
         const Triangle& tb = partsB.MeasuredTriangle(j);
         if (!bounded && ta.hasFrame && tb.hasFrame) {
             const ZrTrianglePairBounds bounds = TrianglePairBounds(ta.v, tb.v);
+            leastUpper = std::min(leastUpper, bounds.upper);
             reach = std::min(reach, slack.Beyond(bounds.upper));
             offer({std::max(top.lower, bounds.lower), top.x, ~j});
             continue;
@@ -275,10 +306,19 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
             // nearer is asked for.
             if (stopThreshold >= d2) return FirstPairWithin(a, fa, b, fb, stopThreshold, epsilon, best);
             reach = std::min(reach, slack.Beyond(d2));
+        } else if (keep && (d2 < beyond.squared || (d2 == beyond.squared && std::pair{i, j} < std::pair{beyond.triangleA, beyond.triangleB}))) {
+            beyond = {d2, i, j, s, t, u, v};
         }
     }
-    if (best.triangleA < 0) return kNoPair;
-    return best;
+    if (best.triangleA >= 0) return best;
+    if (keep) {
+        frontier->bound = best.squared;
+        frontier->entries = std::move(heap);
+        frontier->entries.insert(frontier->entries.end(), beyondReach.begin(), beyondReach.end());
+        frontier->beyond = beyond;
+        frontier->leastUpper = leastUpper;
+    }
+    return kNoPair;
 }
 
 double PreparedSubBoxBound(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double tolerance, double enough)

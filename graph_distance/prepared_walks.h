@@ -18,8 +18,10 @@
 // measurements (work_context.h): the least squared distance of the distance kernel, the first pair
 // in triangle order among equal ones, and the walk in triangle order itself when the best reaches
 // stopThreshold. A bound above stopThreshold is what a pair must beat; the result has squared
-// DBL_MAX when none does (or when no pair is measured).
-ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double bound, double stopThreshold, double epsilon);
+// DBL_MAX when none does (or when no pair is measured). With a frontier, a measurement that finds
+// nothing below its bound keeps there what it leaves, and the next one goes on from it.
+ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b, int fb, double bound, double stopThreshold, double epsilon,
+                                   ZrGDPairFrontier* frontier = nullptr);
 
 // LowerBoundSubBoxes of the triangle boxes of the two faces (in triangle order), worked out only
 // as far as enough: a bound beyond enough is answered by the least double above enough.

@@ -142,7 +142,11 @@ int ZrGDWorkContext::DistancePreparedFaceFace(ZrGDPlacedSide& a, ZrGDPlacedSide&
                                               double pointB[3], int* triangleA, int* triangleB)
 {
     if (faceA < 0 || faceA >= a.Prepared().FaceCount() || faceB < 0 || faceB >= b.Prepared().FaceCount()) return -1;
-    const auto closest = [&] { return PreparedClosestPair(a, faceA, b, faceB, bound, stopThreshold, epsilon); };
+    const auto closest = [&] {
+        ZrGDPairFrontier* frontier =
+            cache ? &cache->Frontier({&a.Prepared().GetFace(faceA), a.Matrix()}, {&b.Prepared().GetFace(faceB), b.Matrix()}) : nullptr;
+        return PreparedClosestPair(a, faceA, b, faceB, bound, stopThreshold, epsilon, frontier);
+    };
     const auto pointsOf = [&](const ZrGDPairResult& result, double pA[3], double pB[3]) {
         const ZrGDPlacedSide::Triangle& ta = a.MeasuredTriangle(faceA, result.triangleA);
         const ZrGDPlacedSide::Triangle& tb = b.MeasuredTriangle(faceB, result.triangleB);

@@ -51,22 +51,33 @@ struct Measured {
 enum class Path { kPlaced, kPrepared };
 constexpr Path kPaths[] = {Path::kPlaced, Path::kPrepared};
 
+// The faces of both sides of pair prepared in cache, B placed by matB.
+void AddPreparedSides(const Pair& pair, const ZrMatrix* matB, ZrGDMeasureCache& cache)
+{
+    for (const auto& [wrapper, matrix] : {std::pair{&pair.wrapperA, static_cast<const ZrMatrix*>(nullptr)}, std::pair{&pair.wrapperB, matB}}) {
+        const ZrGDPreparedFaces* prepared = ZrGDPreparedFaces::Of(*StoredTessellationOf(wrapper));
+        EXPECT_TRUE(prepared && prepared->IsWhole());
+        cache.AddPreparedSide(wrapper, matrix, *prepared, kEpsilon);
+    }
+}
+
+Measured Measure(ZrGDWorkContext& context, const Pair& pair, const ZrMatrix* matB, int faceA = 0, int faceB = 0)
+{
+    Measured m;
+    m.status = context.DistanceFaceFace(&pair.wrapperA, &pair.wrapperB, faceA, faceB, nullptr, matB, &m.distance, m.pointA.Data(), m.pointB.Data(),
+                                        &m.triangleA, &m.triangleB);
+    return m;
+}
+
 Measured FaceFace(const Pair& pair, double stop = 0.0, const ZrMatrix* matB = nullptr, int faceA = 0, int faceB = 0, Path path = Path::kPlaced)
 {
     ZrGDWorkContext context(kEpsilon, stop);
     ZrGDMeasureCache cache;
     if (path == Path::kPrepared) {
-        for (const auto& [wrapper, matrix] : {std::pair{&pair.wrapperA, static_cast<const ZrMatrix*>(nullptr)}, std::pair{&pair.wrapperB, matB}}) {
-            const ZrGDPreparedFaces* prepared = ZrGDPreparedFaces::Of(*StoredTessellationOf(wrapper));
-            EXPECT_TRUE(prepared && prepared->IsWhole());
-            cache.AddPreparedSide(wrapper, matrix, *prepared, kEpsilon);
-        }
+        AddPreparedSides(pair, matB, cache);
         context.cache = &cache;
     }
-    Measured m;
-    m.status = context.DistanceFaceFace(&pair.wrapperA, &pair.wrapperB, faceA, faceB, nullptr, matB, &m.distance, m.pointA.Data(), m.pointB.Data(),
-                                        &m.triangleA, &m.triangleB);
-    return m;
+    return Measure(context, pair, matB, faceA, faceB);
 }
 
 TEST(FaceFaceMeasurement, ReportsTheTrianglesThatCarryThePoints)
@@ -255,6 +266,59 @@ TEST(FaceFaceMeasurement, ReportsWhatTheWalkInTriangleOrderReports)
             EXPECT_EQ(m.triangleB, want.triangleB);
             EXPECT_EQ(m.pointA, want.pointA);
             EXPECT_EQ(m.pointB, want.pointB);
+        }
+    }
+}
+
+// A measurement that finds nothing below its bound leaves what it did not open to the next
+// measurement of the same pair in the search: bounds below the answer first, then one above it or
+// none, must give what one measurement alone gives, to the bit, on plates whose pairs tie and on
+// seeded soups.
+TEST(FaceFaceMeasurement, GoesOnFromWhatAMeasurementBelowItsBoundLeft)
+{
+    std::vector<std::tuple<ZrTestMesh, ZrTestMesh, ZrMatrix>> cases;
+    const ZrTestMesh plate = MakePlateMesh({0, 0, 0}, 1, 4);
+    ZrMatrix turned;
+    MakeRotation({1, 2, 3}, 0.3)->GetMatrix(turned);
+    turned(3, 2) = 2.0;
+    cases.emplace_back(plate, MakePlateMesh({0, 0, 0.5}, 1, 4), ZrMatrix());
+    cases.emplace_back(plate, MakePlateMesh({0.125, 0.125, 0.5}, 1, 4), ZrMatrix());
+    cases.emplace_back(plate, MakePlateMesh({0, 0, 0}, 1, 4), turned);
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int trial = 0; trial < 6; ++trial) {
+        std::vector<std::array<ZrgVector3d, 3>> triangles[2];
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < 40; ++i) {
+                const ZrgVector3d c(unit(random) * 2 + 3.5 * side, unit(random) * 2, unit(random) * 2);
+                triangles[side].push_back({c, c + ZrgVector3d(unit(random), unit(random), unit(random)) * 0.4, c + ZrgVector3d(unit(random), unit(random), unit(random)) * 0.4});
+            }
+        cases.emplace_back(SoupMesh(triangles[0]), SoupMesh(triangles[1]), ZrMatrix());
+    }
+    // Factors of the answer's squared distance, measured in turn; the last one gives the answer.
+    const std::vector<double> turns[] = {{0.9, DBL_MAX}, {0.5, 0.9, 1.1}, {0.9, 0.5, 0.99, DBL_MAX}, {1 - 1e-6, 1 - 1e-15, DBL_MAX}};
+    for (const auto& [meshA, meshB, matrix] : cases) {
+        const Pair pair(meshA, meshB);
+        const WalkResult want = WalkInOrder(meshA, meshB, &matrix);
+        for (const std::vector<double>& factors : turns) {
+            ZrGDWorkContext context(kEpsilon, 0.0);
+            ZrGDMeasureCache cache;
+            AddPreparedSides(pair, &matrix, cache);
+            context.cache = &cache;
+            for (std::size_t k = 0; k < factors.size(); ++k) {
+                context.bound = factors[k] == DBL_MAX ? DBL_MAX : factors[k] * want.squared;
+                const Measured m = Measure(context, pair, &matrix);
+                ASSERT_EQ(m.status, 0);
+                if (k + 1 < factors.size()) {
+                    EXPECT_EQ(m.distance, kNoPairDistance) << "nothing lies below " << factors[k] << " of the answer";
+                    continue;
+                }
+                EXPECT_EQ(m.distance, std::sqrt(want.squared));
+                EXPECT_EQ(m.triangleA, want.triangleA);
+                EXPECT_EQ(m.triangleB, want.triangleB);
+                EXPECT_EQ(m.pointA, want.pointA);
+                EXPECT_EQ(m.pointB, want.pointB);
+            }
         }
     }
 }
