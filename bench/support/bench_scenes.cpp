@@ -100,18 +100,6 @@ std::vector<ZrMatrix> RandomRigidPoses(unsigned count, double reach, unsigned se
     return poses;
 }
 
-ZrMatrix OrthographicViewFrom(ZrgVector3d eye)
-{
-    eye.Normalize();
-    ZrgVector3d x = Cross(std::fabs(eye.z) < 0.9 ? ZrgVector3d(0, 0, 1) : ZrgVector3d(0, 1, 0), eye);
-    x.Normalize();
-    const ZrgVector3d axes[3] = {x, Cross(eye, x), eye};
-    ZrMatrix view;
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) view(r, c) = axes[c].Data()[r];
-    return view;
-}
-
 double Median(std::vector<double> values)
 {
     if (values.empty()) return 0.0;

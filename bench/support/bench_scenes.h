@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tess_fixtures.h"
+#include "views.h"
 #include "zrkernel/matrix.h"
 
 // The triangles of an OFF file (polygons fanned from their first corner) as one face, or an empty
@@ -20,10 +21,6 @@ ZrTestMesh MakeTorusMesh(const ZrgVector3d& centre, double R, double r, int arou
 // count rigid placements (row vectors: p' = p·R + t): rotations uniform over SO(3), translations
 // uniform in the ball of radius reach; the same seed gives the same poses.
 std::vector<ZrMatrix> RandomRigidPoses(unsigned count, double reach, unsigned seed);
-
-// The orthographic view (row vectors) of a viewer on the side of eye looking at the origin: view z
-// runs towards the viewer, x across (horizontal unless eye is nearly vertical).
-ZrMatrix OrthographicViewFrom(ZrgVector3d eye);
 
 // The median of the values (0 for none).
 double Median(std::vector<double> values);

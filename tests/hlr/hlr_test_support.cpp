@@ -24,21 +24,6 @@ std::vector<std::vector<ZrgVector3d>> ZrTestHLRLines::Points() const
     return points;
 }
 
-ZrMatrix OrthographicViewFrom(const ZrgVector3d& eye)
-{
-    ZrgVector3d z = eye;
-    z.Normalize();
-    ZrgVector3d x = Cross(std::fabs(z.z) < 0.9 ? ZrgVector3d(0, 0, 1) : ZrgVector3d(0, 1, 0), z);
-    x.Normalize();
-    const ZrgVector3d y = Cross(z, x);
-    // Row vectors: column c of the matrix is view axis c.
-    ZrMatrix m;
-    const ZrgVector3d axes[3] = {x, y, z};
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) m(r, c) = axes[c].Data()[r];
-    return m;
-}
-
 ZrMatrix PerspectiveProjection(double nearDistance, double farDistance)
 {
     ZrMatrix m;

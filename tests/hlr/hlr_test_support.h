@@ -1,11 +1,12 @@
 #pragma once
 // Shared pieces of the hidden-line tests: a map whose workers the tests call, the polylines a map
-// hands out (released with their holder), views and small keyed tessellations.
+// hands out (released with their holder), a perspective projection and small keyed tessellations.
 #include <vector>
 
 #include "hlr/hlr_element.h"
 #include "hlr/hlr_input.h"
 #include "tess_fixtures.h"
+#include "views.h"
 #include "zrmivo/hlr_map.h"
 
 class ZrTestHLRMap : public ZrHLRMap {
@@ -29,9 +30,6 @@ struct ZrTestHLRLines {
     std::vector<std::vector<ZrgVector3d>> Points() const;
 };
 
-// The orthographic view of a viewer on the side of eye (any length) looking at the origin: view
-// space z runs towards the viewer, x across (horizontal unless eye is vertical).
-ZrMatrix OrthographicViewFrom(const ZrgVector3d& eye);
 // The projection matrix of a perspective camera: near and far distances, unit focal length.
 ZrMatrix PerspectiveProjection(double nearDistance, double farDistance);
 
