@@ -232,9 +232,7 @@ ZrGDPairResult PreparedClosestPair(ZrGDPlacedSide& a, int fa, ZrGDPlacedSide& b,
         leastUpper = frontier->leastUpper;
         reach = slack.Beyond(std::min(best.squared, leastUpper));
         frontier->bound = -1.0;
-        std::vector<Open> left = std::move(frontier->entries);
-        frontier->entries.clear();
-        for (const Open& o : left) offer(o);
+        for (const Open& o : std::exchange(frontier->entries, {})) offer(o);
     } else {
         offer({nodesBound(rootA, rootB), rootA, rootB});
     }

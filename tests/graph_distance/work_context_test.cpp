@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 #include <tuple>
+#include <utility>
 
 #include "face_pair_oracle.h"
 #include "graph_distance/face_triangles.h"
@@ -29,6 +30,19 @@ ZrTestMesh SoupMesh(const std::vector<std::array<ZrgVector3d, 3>>& triangles)
         mesh.faces[0].push_back({first, first + 1, first + 2});
     }
     return mesh;
+}
+
+// One face of count random triangles: corners within size of centres drawn from the cube of
+// half-width spread about (offset, 0, 0).
+ZrTestMesh RandomSoup(std::mt19937& random, int count, double offset, double spread, double size)
+{
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<std::array<ZrgVector3d, 3>> triangles;
+    for (int i = 0; i < count; ++i) {
+        const ZrgVector3d c(unit(random) * spread + offset, unit(random) * spread, unit(random) * spread);
+        triangles.push_back({c, c + ZrgVector3d(unit(random), unit(random), unit(random)) * size, c + ZrgVector3d(unit(random), unit(random), unit(random)) * size});
+    }
+    return SoupMesh(triangles);
 }
 
 std::array<ZrgVector3d, 3> FlatTriangle(double x, double z) { return {ZrgVector3d(x, 0, z), ZrgVector3d(x + 1, 0, z), ZrgVector3d(x, 1, z)}; }
@@ -171,17 +185,9 @@ TEST(FaceFaceMeasurement, StopsAtTheFirstPairWithinTheThreshold)
 TEST(FaceFaceMeasurement, EqualsBruteForceOnRandomSoups)
 {
     std::mt19937 random(17);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    const auto soup = [&](double offset) {
-        std::vector<std::array<ZrgVector3d, 3>> triangles;
-        for (int i = 0; i < 30; ++i) {
-            const ZrgVector3d c(unit(random) * 3 + offset, unit(random) * 3, unit(random) * 3);
-            triangles.push_back({c, c + ZrgVector3d(unit(random), unit(random), unit(random)) * 0.5, c + ZrgVector3d(unit(random), unit(random), unit(random)) * 0.5});
-        }
-        return SoupMesh(triangles);
-    };
     for (int trial = 0; trial < 20; ++trial) {
-        const ZrTestMesh meshA = soup(0.0), meshB = soup(4.0 + trial * 0.2);
+        const ZrTestMesh meshA = RandomSoup(random, 30, 0.0, 3.0, 0.5);
+        const ZrTestMesh meshB = RandomSoup(random, 30, 4.0 + trial * 0.2, 3.0, 0.5);
         const Pair pair(meshA, meshB);
         const long double want = FacePairSquaredDistance(meshA, 0, nullptr, meshB, 0, nullptr);
         for (const Path path : kPaths) {
@@ -285,15 +291,9 @@ TEST(FaceFaceMeasurement, GoesOnFromWhatAMeasurementBelowItsBoundLeft)
     cases.emplace_back(plate, MakePlateMesh({0.125, 0.125, 0.5}, 1, 4), ZrMatrix());
     cases.emplace_back(plate, MakePlateMesh({0, 0, 0}, 1, 4), turned);
     std::mt19937 random(29);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
     for (int trial = 0; trial < 6; ++trial) {
-        std::vector<std::array<ZrgVector3d, 3>> triangles[2];
-        for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < 40; ++i) {
-                const ZrgVector3d c(unit(random) * 2 + 3.5 * side, unit(random) * 2, unit(random) * 2);
-                triangles[side].push_back({c, c + ZrgVector3d(unit(random), unit(random), unit(random)) * 0.4, c + ZrgVector3d(unit(random), unit(random), unit(random)) * 0.4});
-            }
-        cases.emplace_back(SoupMesh(triangles[0]), SoupMesh(triangles[1]), ZrMatrix());
+        ZrTestMesh meshA = RandomSoup(random, 40, 0.0, 2.0, 0.4);
+        cases.emplace_back(std::move(meshA), RandomSoup(random, 40, 3.5, 2.0, 0.4), ZrMatrix());
     }
     // Factors of the answer's squared distance, measured in turn; the last one gives the answer.
     const std::vector<double> turns[] = {{0.9, DBL_MAX}, {0.5, 0.9, 1.1}, {0.9, 0.5, 0.99, DBL_MAX}, {1 - 1e-6, 1 - 1e-15, DBL_MAX}};
